@@ -1,0 +1,23 @@
+#pragma once
+// The engine's dynamic value: ordered JSON, so records keep the order their fields were set in.
+//
+//   auto v = engine::decodeJson(R"({"a":1})");
+//   if (v) (*v)["b"] = "x";
+//   std::string text = engine::encodeJson(*v);  // {"a":1,"b":"x"}
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+using Json = nlohmann::ordered_json;
+
+// The decoded value, or nothing when the text is not one whole JSON value (trailing junk included).
+[[nodiscard]] std::optional<Json> decodeJson(std::string_view text);
+
+// Compact JSON text. Invalid UTF-8 in a string is replaced rather than thrown on.
+[[nodiscard]] std::string encodeJson(const Json& value);
+
+}  // namespace engine
