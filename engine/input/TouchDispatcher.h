@@ -1,0 +1,37 @@
+#pragma once
+// Hands single touches to the listeners of the running scene. Listeners are asked front to back
+// in draw order (capturing listeners first); "began" claims; every claimant hears the rest of the
+// touch; a swallowing claimant hides the touch from the listeners beneath it. Listeners of nodes
+// that are not running hear nothing; a node that leaves mid-touch gets a cancel.
+#include <memory>
+#include <vector>
+
+#include "engine/input/TouchListener.h"
+
+namespace engine {
+
+class Node;
+
+class TouchDispatcher {
+public:
+    void touchBegan(Node* root, Vec2 location);
+    void touchMoved(Vec2 location);
+    void touchEnded(Vec2 location);
+    void touchCancelled();
+    [[nodiscard]] bool isTouching() const { return active_; }
+
+private:
+    struct Claim {
+        std::weak_ptr<TouchListener> listener;
+        std::weak_ptr<void> nodeLife;
+        Node* node;
+    };
+    bool stillValid(const Claim& c) const;
+    void finish(bool cancelled, Vec2 location);
+
+    bool active_ = false;
+    Touch touch_;
+    std::vector<Claim> claims_;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// A single-touch listener bound to a node. "began" claims the touch by returning true; a
+// claimant then gets moved/ended/cancelled wherever the finger goes. Swallowing stops the touch
+// from reaching listeners beneath. Capturing listeners are offered every touch before the others.
+#include <functional>
+
+#include "engine/render/Types.h"
+
+namespace engine {
+
+struct Touch {
+    int id = 0;
+    Vec2 location;       // design units, world space
+    Vec2 startLocation;  // where the touch began
+    Vec2 previousLocation;
+};
+
+struct TouchListener {
+    std::function<bool(const Touch&)> onBegan;
+    std::function<void(const Touch&)> onMoved;
+    std::function<void(const Touch&)> onEnded;
+    std::function<void(const Touch&)> onCancelled;
+    bool swallow = false;
+    bool capture = false;
+    bool enabled = true;
+};
+
+}  // namespace engine

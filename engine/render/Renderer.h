@@ -1,0 +1,88 @@
+#pragma once
+// Draws textured triangles through SDL's renderer, batched by texture, blend and clip, to a window
+// or to an offscreen surface. Callers work in design units (origin bottom left, height 768);
+// the renderer maps them to pixels.
+//
+//   auto r = Renderer::createOffscreen(1024, 768);
+//   r->beginFrame({0, 0, 0, 255}); /* nodes draw */ r->endFrame();
+//   r->screenshot("frame.png");
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/Module.h"
+#include "engine/render/Types.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+enum class BlendMode { Alpha, Additive };
+
+struct Vertex {
+    Vec2 pos;  // design units
+    Color4B color;
+    float u = 0, v = 0;
+};
+
+class Renderer : public Module<Renderer> {
+public:
+    static constexpr float kDesignHeight = 768;
+
+    static std::unique_ptr<Renderer> createOffscreen(int widthPx, int heightPx);
+    static std::unique_ptr<Renderer> createWindow(const std::string& title, int widthPx, int heightPx);
+    static std::unique_ptr<Renderer> createDefault() { return createOffscreen(1024, 768); }
+    ~Renderer();
+
+    [[nodiscard]] SDL_Renderer* sdl() const { return renderer_; }
+    [[nodiscard]] SDL_Window* window() const { return window_; }
+    [[nodiscard]] bool isOffscreen() const { return window_ == nullptr; }
+    [[nodiscard]] int pixelWidth() const { return widthPx_; }
+    [[nodiscard]] int pixelHeight() const { return heightPx_; }
+    // The design height is fixed; the design width follows the aspect of the target.
+    [[nodiscard]] Size designSize() const;
+    [[nodiscard]] float pixelsPerUnit() const { return heightPx_ / kDesignHeight; }
+    // The window changed size: keep drawing at its new size.
+    void resize(int widthPx, int heightPx);
+
+    void beginFrame(Color4B clear);
+    // Triangles in design units; texture may be null for flat colour.
+    void drawTriangles(SDL_Texture* texture, const Vertex* vertices, int count, BlendMode blend = BlendMode::Alpha);
+    void drawQuad(SDL_Texture* texture, const Vertex quad[4], BlendMode blend = BlendMode::Alpha);
+    // Clip rectangles in design units, nested by intersection.
+    void pushClip(const Rect& designRect);
+    void popClip();
+    void endFrame();  // flushes; presents a window
+
+    [[nodiscard]] std::vector<std::uint8_t> readPixels() const;  // RGBA rows, top first
+    bool screenshot(const std::string& pngPath) const;
+    [[nodiscard]] int drawCallsLastFrame() const { return drawCallsLast_; }
+
+private:
+    Renderer(SDL_Window* w, SDL_Renderer* r, SDL_Surface* target, int widthPx, int heightPx);
+    void flush();
+    void applyClip();
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    SDL_Surface* target_;
+    int widthPx_;
+    int heightPx_;
+
+    struct Batch {
+        SDL_Texture* texture = nullptr;
+        BlendMode blend = BlendMode::Alpha;
+    } batch_;
+    std::vector<float> xy_;
+    std::vector<Color4B> rgba_;  // same layout as SDL_Color
+    std::vector<float> uv_;
+    std::vector<Rect> clips_;  // in pixels, top-left origin
+    int drawCalls_ = 0;
+    int drawCallsLast_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+
+#include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+Texture::Texture(SDL_Texture* t, int w, int h, std::string name)
+    : texture_(t), width_(w), height_(h), name_(std::move(name)) {}
+
+Texture::~Texture() {
+    if (texture_) SDL_DestroyTexture(texture_);
+}
+
+std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, std::string name) {
+    if (!surface) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(Renderer::instance().sdl(), surface);
+    if (!t) {
+        logError("texture upload failed: " + name + ": " + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return std::shared_ptr<Texture>(new Texture(t, surface->w, surface->h, std::move(name)));
+}
+
+}  // namespace engine

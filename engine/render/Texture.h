@@ -1,0 +1,33 @@
+#pragma once
+// A GPU (or software) texture with its pixel size; owned through shared_ptr by caches and sprites.
+#include <memory>
+#include <string>
+
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace engine {
+
+class Texture {
+public:
+    // Uploads the surface to the current renderer; nullptr when that fails. The surface stays the caller's.
+    static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, std::string name = {});
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    [[nodiscard]] SDL_Texture* sdl() const { return texture_; }
+    [[nodiscard]] int width() const { return width_; }
+    [[nodiscard]] int height() const { return height_; }
+    [[nodiscard]] const std::string& name() const { return name_; }
+
+private:
+    Texture(SDL_Texture* t, int w, int h, std::string name);
+
+    SDL_Texture* texture_;
+    int width_;
+    int height_;
+    std::string name_;
+};
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#include "engine/scene/Director.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+Director::Director() = default;
+
+Director::~Director() { shutdown(); }
+
+void Director::shutdown() {
+    if (running_) {
+        if (running_->isRunning()) running_->onExit();
+        running_->cleanup();
+        running_.reset();
+    }
+    pending_.reset();
+    scheduler_.unscheduleAll();
+    scheduler_.tick(0);
+    purgeRemoved();
+}
+
+void Director::runWithScene(std::unique_ptr<Scene> scene) {
+    if (!scene) return;
+    if (running_) {
+        replaceScene(std::move(scene));
+        return;
+    }
+    running_ = std::move(scene);
+    running_->onEnter();
+}
+
+void Director::replaceScene(std::unique_ptr<Scene> scene) {
+    if (scene) pending_ = std::move(scene);
+}
+
+void Director::applyPendingScene() {
+    if (!pending_) return;
+    std::unique_ptr<Scene> next = std::move(pending_);
+    if (running_) {
+        if (running_->isRunning()) running_->onExit();
+        running_->cleanup();
+        removed_.push_back(std::unique_ptr<Node>(running_.release()));
+    }
+    running_ = std::move(next);
+    running_->onEnter();
+}
+
+void Director::tick(float dt) {
+    applyPendingScene();
+    scheduler_.tick(dt);
+    if (running_) {
+        stepList_.clear();
+        running_->collectInDrawOrder(stepList_);
+        for (Node* n : stepList_)
+            if (n->isRunning()) n->step(dt);
+    }
+    totalTime_ += dt;
+    ++frames_;
+    purgeRemoved();
+}
+
+void Director::drawScene(Renderer& renderer, Color4B clear) {
+    renderer.beginFrame(clear);
+    if (running_) running_->visit(renderer, Affine::identity(), 255, Color3B::white());
+    renderer.endFrame();
+}
+
+Size Director::getWinSize() const { return Renderer::instance().designSize(); }
+
+void Director::deferDelete(std::unique_ptr<Node> node) {
+    if (node) removed_.push_back(std::move(node));
+}
+
+void Director::purgeRemoved() {
+    // Destroying a node may remove others; keep going until nothing is left.
+    while (!removed_.empty()) {
+        auto batch = std::move(removed_);
+        removed_.clear();
+        batch.clear();
+    }
+}
+
+}  // namespace engine
