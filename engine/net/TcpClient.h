@@ -1,0 +1,121 @@
+#pragma once
+// A TCP client on a non-blocking socket, checked once per tick on the time that poll() is given
+// (virtual time: no wall clock, so runs are repeatable). Events are delivered from poll(), on the
+// caller's thread, in the order they happened; a listener may close or even destroy the client.
+//
+//   engine::TcpClient tcp("game");
+//   tcp.addEventListener(engine::TcpEventType::Data, [](const engine::TcpEvent& e) { use(e.data); });
+//   tcp.connect("127.0.0.1", 50000, /*autoReconnect=*/true);
+//   tcp.poll(dt);  // every frame
+//
+// Events: Connected; Close (the client was closed by its owner); Closed (an established connection
+// ended: the peer closed, an error, or disconnect()); ConnectFailure (no connection could be made
+// within the connection-failure time, or a single try failed without auto-reconnection); Data.
+// With auto-reconnection a lost connection or a refused try is tried again after the reconnection
+// delay, until the connection-failure time has passed since the first try of that round.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+enum class TcpEventType { Connected, Close, Closed, ConnectFailure, Data };
+
+// "connected", "close", "closed", "connectFailure", "data".
+[[nodiscard]] const char* tcpEventName(TcpEventType type);
+
+struct TcpEvent {
+    TcpEventType type;
+    std::string name;
+    std::string data;  // received bytes (Data only)
+};
+
+class TcpClient {
+public:
+    using Listener = std::function<void(const TcpEvent&)>;
+
+    explicit TcpClient(std::string name = "tcp");
+    ~TcpClient();
+    TcpClient(const TcpClient&) = delete;
+    TcpClient& operator=(const TcpClient&) = delete;
+
+    void setName(std::string name) { name_ = std::move(name); }
+    [[nodiscard]] const std::string& name() const { return name_; }
+    void setTickTime(double seconds) { tickTime_ = seconds; }
+    void setReconnectDelay(double seconds) { reconnectDelay_ = seconds; }
+    void setConnectFailureTime(double seconds) { connectFailureTime_ = seconds; }
+    [[nodiscard]] double tickTime() const { return tickTime_; }
+    [[nodiscard]] double reconnectDelay() const { return reconnectDelay_; }
+    [[nodiscard]] double connectFailureTime() const { return connectFailureTime_; }
+
+    int addEventListener(TcpEventType type, Listener listener);
+    void removeEventListener(int handle);
+    void removeAllEventListeners();
+
+    // Starts connecting (dropping any connection it had); false, with a log line, when the
+    // address cannot be used at all.
+    bool connect(const std::string& host, int port, bool autoReconnect);
+    [[nodiscard]] bool isConnected() const { return state_ == State::Connected; }
+    [[nodiscard]] const std::string& host() const { return host_; }
+    [[nodiscard]] int port() const { return port_; }
+
+    // Queues bytes for the connection; false when not connected.
+    bool send(std::string_view bytes);
+
+    // Stops everything: the connection, a connection attempt and any reconnection. Sends Close.
+    void close();
+    // Ends the connection (Closed, when there was one) and turns auto-reconnection off.
+    void disconnect();
+
+    // Advances the client's time; on each tick checks the socket and delivers the events.
+    void poll(double dtSeconds);
+    [[nodiscard]] double now() const { return now_; }
+
+private:
+    enum class State { Idle, Connecting, Waiting, Connected };
+
+    void tick();
+    void startAttempt();
+    void attemptFailed(const std::string& why);
+    void checkConnecting();
+    void serviceConnection();
+    void flush();
+    void lose(const std::string& why);
+    void closeSocket();
+    void emit(TcpEventType type, std::string data = {});
+    void deliver();
+    [[nodiscard]] bool pastFailureTime() const;
+
+    std::string name_;
+    std::string host_;
+    int port_ = 0;
+    double tickTime_ = 0.2;
+    double reconnectDelay_ = 1.0;
+    double connectFailureTime_ = 20.0;
+    bool autoReconnect_ = false;
+
+    State state_ = State::Idle;
+    int fd_ = -1;
+    double now_ = 0;
+    double sinceTick_ = 0;
+    double roundStart_ = 0;  // first try of the current connecting round
+    double retryAt_ = 0;
+    bool broken_ = false;  // a write failed; the loss is handled on the next tick
+    std::string outgoing_;
+
+    struct Entry {
+        int handle;
+        TcpEventType type;
+        Listener fn;
+    };
+    std::vector<Entry> listeners_;
+    int nextHandle_ = 1;
+    std::deque<TcpEvent> pending_;
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
+};
+
+}  // namespace engine
