@@ -1,0 +1,67 @@
+#pragma once
+// The main loop on one thread: a window through SDL2, or headless with an offscreen surface and
+// fixed 1/60 s steps. Each frame: input, per-frame services, the director's tick, drawing.
+//
+//   engine::Application app(options);
+//   if (!app.init()) return 1;
+//   return app.run([] { Director::instance().runWithScene(MyScene::create()); });
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/app/AppOptions.h"
+#include "engine/input/TouchDispatcher.h"
+#include "engine/render/Types.h"
+
+namespace engine {
+
+class Application {
+public:
+    static constexpr float kStep = 1.0f / 60.0f;
+
+    explicit Application(AppOptions options);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Installs the services for window or headless mode; false (with a log line) on failure.
+    bool init();
+    // Runs start() once, then frames until the director ends (or the scenario finishes).
+    // Returns the process exit code.
+    int run(const std::function<void()>& start);
+
+    // Background and foreground notifications (window minimised/restored, or a scenario step).
+    void setLifecycleHandler(std::function<void(bool background)> handler) { lifecycle_ = std::move(handler); }
+    void enterBackground();
+    void enterForeground();
+    [[nodiscard]] bool inBackground() const { return background_; }
+
+    // Something that must run every frame before the director (network polling).
+    void addFrameService(std::function<void(float dt)> fn) { services_.push_back(std::move(fn)); }
+
+    // Driving by hand (scenario runner, tests). Points are in design units.
+    void frame(float dt = kStep);
+    void touchBegan(Vec2 p);
+    void touchMoved(Vec2 p);
+    void touchEnded(Vec2 p);
+    void key(const std::string& name);
+    bool screenshot(const std::string& path);
+
+    [[nodiscard]] const AppOptions& options() const { return options_; }
+    [[nodiscard]] bool isHeadless() const { return options_.headless; }
+
+private:
+    bool pumpWindowEvents();  // false when the window asks to quit
+    Vec2 toDesign(int px, int py) const;
+
+    AppOptions options_;
+    TouchDispatcher touches_;
+    std::function<void(bool)> lifecycle_;
+    std::vector<std::function<void(float)>> services_;
+    bool background_ = false;
+    bool mouseDown_ = false;
+    bool sdlInited_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#include "engine/scenario/ScenarioRunner.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/app/Application.h"
+#include "engine/base/Log.h"
+#include "engine/device/Device.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+ScenarioRunner::ScenarioRunner(Application& app, std::string shotsDir)
+    : app_(app), shotsDir_(shotsDir.empty() ? "shots" : std::move(shotsDir)) {
+    // Keep every line for the expectations and still show it.
+    setLogSink([this](LogLevel level, std::string_view line) {
+        lines_.emplace_back(line);
+        const char* prefix = level == LogLevel::Info ? "[INFO] " : level == LogLevel::Error ? "[ERROR] " : "";
+        std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
+    });
+}
+
+ScenarioRunner::~ScenarioRunner() { setLogSink({}); }
+
+void ScenarioRunner::frames(int count) {
+    for (int i = 0; i < count && !Director::instance().hasEnded(); ++i) app_.frame();
+}
+
+static int framesFor(float seconds) { return static_cast<int>(std::lround(seconds / Application::kStep)); }
+
+bool ScenarioRunner::runStep(const ScenarioStep& s, std::string& failure) {
+    using K = ScenarioStep::Kind;
+    auto& director = Director::instance();
+    if (director.hasEnded() && s.kind != K::ExpectExit) {
+        failure = "the game has ended";
+        return false;
+    }
+    switch (s.kind) {
+        case K::Wait:
+            frames(framesFor(s.numbers[0]));
+            return true;
+        case K::Tap:
+            app_.touchBegan({s.numbers[0], s.numbers[1]});
+            frames(1);
+            app_.touchEnded({s.numbers[0], s.numbers[1]});
+            frames(1);
+            return true;
+        case K::Drag: {
+            const Vec2 a{s.numbers[0], s.numbers[1]}, b{s.numbers[2], s.numbers[3]};
+            const int n = std::max(1, framesFor(s.numbers[4]));
+            app_.touchBegan(a);
+            frames(1);
+            for (int i = 1; i <= n; ++i) {
+                const float t = static_cast<float>(i) / n;
+                app_.touchMoved(a + (b - a) * t);
+                frames(1);
+            }
+            app_.touchEnded(b);
+            frames(1);
+            return true;
+        }
+        case K::Back:
+            app_.key("back");
+            frames(1);
+            return true;
+        case K::Background:
+            app_.enterBackground();
+            frames(1);
+            return true;
+        case K::Foreground:
+            app_.enterForeground();
+            frames(1);
+            return true;
+        case K::Shot:
+            if (!app_.screenshot(shotsDir_ + "/" + s.text + ".png")) {
+                failure = "screenshot failed";
+                return false;
+            }
+            return true;
+        case K::ExpectScene: {
+            Scene* scene = director.getRunningScene();
+            const std::string name = scene ? scene->getName() : "(none)";
+            if (name != s.text) {
+                failure = "expected scene '" + s.text + "', running '" + name + "'";
+                return false;
+            }
+            return true;
+        }
+        case K::Alert:
+            if (!Device::instance().answerPendingAlert(static_cast<int>(s.numbers[0]))) {
+                failure = "no alert waits for an answer";
+                return false;
+            }
+            frames(1);
+            return true;
+        case K::ExpectLog:
+        case K::ExpectNoLog: {
+            bool found = false;
+            for (const auto& l : lines_) found = found || l.find(s.text) != std::string::npos;
+            if (found != (s.kind == K::ExpectLog)) {
+                failure = (found ? "unexpected log line: " : "no log line contains: ") + s.text;
+                return false;
+            }
+            return true;
+        }
+        case K::ExpectExit:
+            if (!director.hasEnded()) {
+                failure = "the game is still running";
+                return false;
+            }
+            return true;
+    }
+    return true;
+}
+
+int ScenarioRunner::run(const Scenario& scenario) {
+    for (const auto& step : scenario.steps) {
+        std::string failure;
+        if (!runStep(step, failure)) {
+            std::fprintf(stderr, "scenario failed at line %d: %s\n", step.line, failure.c_str());
+            return 1;
+        }
+    }
+    std::fprintf(stderr, "scenario passed: %zu steps\n", scenario.steps.size());
+    return 0;
+}
+
+}  // namespace engine
