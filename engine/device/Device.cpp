@@ -106,7 +106,7 @@ std::string Device::deviceId() {
         logError("device: unreadable " + path + ", making a new device id");
     }
 
-    std::string id = generateId();
+    std::string id = generateId(folder);
     const std::string tmp = path + ".tmp";
     std::error_code ec;
     if (files.writeStringToFile(id + "\n", tmp)) {
@@ -120,11 +120,16 @@ std::string Device::deviceId() {
     return id_;
 }
 
-std::string Device::generateId() {
-    // Headless runs repeat themselves; a real device gets real entropy.
+std::string Device::generateId(const std::string& folder) {
+    // Headless runs repeat themselves (the folder still tells two data folders apart); a real
+    // device gets real entropy.
     std::mt19937 gen;
     if (headless_) {
-        gen.seed(headlessSeed_);
+        std::uint32_t h = 2166136261u;  // FNV-1a: the same on every standard library
+        for (unsigned char c : folder)
+            h = (h ^ c) * 16777619u;
+        std::seed_seq seq{headlessSeed_, h};
+        gen.seed(seq);
     } else {
         std::random_device rd;
         std::seed_seq seq{rd(), rd(), rd(), rd()};

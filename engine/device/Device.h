@@ -86,7 +86,7 @@ private:
     int showSystemAlert(const Alert& alert) const;  // the button number, or 0 when not shown
     bool spawnBrowser(const std::string& url);
     void reapChildren();
-    [[nodiscard]] std::string generateId();
+    [[nodiscard]] std::string generateId(const std::string& folder);
 
     bool headless_ = false;
     SDL_Window* alertWindow_ = nullptr;

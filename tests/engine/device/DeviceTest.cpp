@@ -85,6 +85,22 @@ TEST_F(DeviceTest, DeviceIdIsStablePerWritableFolder) {
     EXPECT_EQ(other.deviceId(), first);
 }
 
+TEST_F(DeviceTest, HeadlessIdsRepeatPerSeedAndFolder) {
+    auto headlessId = [](std::uint32_t seed) {
+        Device dev;
+        dev.setHeadless(true);
+        dev.setHeadlessSeed(seed);
+        return dev.deviceId();
+    };
+    std::string first = headlessId(1);
+    fs::remove(root_ / "a" / "device.id");
+    EXPECT_EQ(headlessId(1), first);  // made again, the same
+    fs::remove(root_ / "a" / "device.id");
+    EXPECT_NE(headlessId(2), first);
+    useFolder("b");
+    EXPECT_NE(headlessId(1), first);
+}
+
 TEST_F(DeviceTest, CorruptIdFileIsReplaced) {
     fs::create_directories(root_ / "a");
     std::ofstream(root_ / "a" / "device.id") << "\x01\x02 not an id \n";
