@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/sdl/SdlAudio.h"
 #include "engine/base/Guard.h"
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
@@ -22,6 +24,7 @@ Application::Application(AppOptions options) : options_(std::move(options)) {}
 
 Application::~Application() {
     Director::instance().shutdown();
+    Audio::reset();
     if (sdlInited_) SDL_Quit();
 }
 
@@ -70,6 +73,7 @@ bool Application::init() {
     device.seedRandom();
 
     // Headless runs keep the recording audio that is installed by default.
+    if (!options_.headless) Audio::install(std::make_unique<SdlAudio>());
     return true;
 }
 
