@@ -7,6 +7,9 @@
 namespace engine {
 namespace {
 
+// Fixed steps of 1/60 s add up to whole durations only roughly; this close counts as reached.
+constexpr float kTimeTolerance = 1e-5f;
+
 float clamp01(float v) {
     return std::clamp(v, 0.0f, 1.0f);
 }
@@ -58,7 +61,7 @@ void ParticleSimulator::update(float dt) {
     }
     if (active_) {
         elapsed_ += dt;
-        if (duration_ >= 0 && elapsed_ >= duration_)
+        if (duration_ >= 0 && elapsed_ + kTimeTolerance >= duration_)
             stop();
     }
     for (size_t i = 0; i < particles_.size();) {
