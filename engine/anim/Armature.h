@@ -2,7 +2,9 @@
 // A skeletal animation on screen: the bones of a registered armature, posed by its animation on
 // the director's time. Its content size is the hull of its images in the first pose, and its
 // default anchor puts the skeleton's origin at the node's position; another anchor places that
-// hull (anchor (0, 0): its bottom-left corner at the position).
+// hull (anchor (0, 0): its bottom-left corner at the position). Children and touch tests work in
+// the content space of that hull; getSkeletonOrigin() says where the skeleton's origin lies in it,
+// the place for a child centred on the armature's origin.
 //
 //   ArmatureDataManager::instance().addArmatureFileInfo("ani/Login.ExportJson");
 //   auto* login = layer->addChild(Armature::create("Login"), 9);
@@ -30,6 +32,7 @@ public:
     [[nodiscard]] ArmatureAnimation* getAnimation() { return &animation_; }
     [[nodiscard]] const std::string& getArmatureName() const { return name_; }
     [[nodiscard]] bool hasData() const { return data_ != nullptr; }
+    [[nodiscard]] Vec2 getSkeletonOrigin() const { return offset_; }
     // The hull of the images as they stand now, in the parent's space.
     [[nodiscard]] Rect getBoundingBox() const override;
     // Skeleton-space transform and pose of a bone as it stands now; identity when unknown.

@@ -58,6 +58,10 @@ TEST_F(ArmatureNodeTest, ContentSizeIsTheImagesHullAndTheOriginSitsAtThePosition
     EXPECT_EQ(hero->getContentSize(), Size(50, 20));
     hero->setPosition(100, 100);
     expectRect(hero->getBoundingBox(), 80, 90, 50, 20);
+    // A child put at the skeleton's origin stands at the position.
+    auto* mark = hero->addChild(Node::create());
+    mark->setPosition(hero->getSkeletonOrigin());
+    EXPECT_EQ(mark->convertToWorldSpace({0, 0}), Vec2(100, 100));
     // Anchored by the bottom-left corner, the hull starts at the position.
     hero->setAnchorPoint({0, 0});
     expectRect(hero->getBoundingBox(), 100, 100, 50, 20);
