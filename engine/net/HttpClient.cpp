@@ -1,0 +1,231 @@
+#include "engine/net/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <mutex>
+
+#include "engine/base/Guard.h"
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+struct Counters {
+    curl_off_t received = 0;
+    curl_off_t total = 0;
+};
+
+}  // namespace
+
+struct HttpClient::Transfer {
+    RequestId id = 0;
+    CURL* easy = nullptr;
+    Callback callback;
+    std::vector<std::uint8_t> body;
+    std::string postFields;
+    std::string cookie;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    Counters progress;
+    curl_off_t reported = 0;
+
+    ~Transfer() {
+        if (easy)
+            curl_easy_cleanup(easy);
+    }
+};
+
+namespace {
+
+CURLM* asMulti(void* m) {
+    return static_cast<CURLM*>(m);
+}
+
+std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* body = static_cast<std::vector<std::uint8_t>*>(user);
+    body->insert(body->end(), data, data + size * count);
+    return size * count;
+}
+
+int onProgress(void* user, curl_off_t dlTotal, curl_off_t dlNow, curl_off_t, curl_off_t) {
+    auto* counters = static_cast<Counters*>(user);
+    counters->received = dlNow;
+    counters->total = dlTotal;
+    return 0;
+}
+
+std::string escape(CURL* easy, const std::string& text) {
+    char* e = curl_easy_escape(easy, text.data(), static_cast<int>(text.size()));
+    std::string out = e ? e : "";
+    curl_free(e);
+    return out;
+}
+
+// A line break in a header value would start a header of its own.
+std::string oneLine(std::string text) {
+    std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+    return text;
+}
+
+}  // namespace
+
+HttpClient::HttpClient() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    multi_ = curl_multi_init();
+}
+
+HttpClient::~HttpClient() {
+    for (auto& [id, t] : transfers_)
+        curl_multi_remove_handle(asMulti(multi_), t->easy);
+    transfers_.clear();
+    curl_multi_cleanup(asMulti(multi_));
+}
+
+HttpClient::RequestId HttpClient::send(HttpRequest request, Callback callback) {
+    auto t = std::make_unique<Transfer>();
+    t->id = nextId_++;
+    t->callback = std::move(callback);
+    t->easy = curl_easy_init();
+    CURL* e = t->easy;
+    bool ok = e != nullptr && multi_ != nullptr;
+    if (ok) {
+        curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
+        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
+        curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
+        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
+        curl_easy_setopt(e, CURLOPT_WRITEDATA, &t->body);
+        curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, onProgress);
+        curl_easy_setopt(e, CURLOPT_XFERINFODATA, &t->progress);
+        curl_easy_setopt(e, CURLOPT_COOKIEFILE,
+                         "");  // cookie engine on, so the reply's cookies can be listed
+        if (!request.cookie.empty()) {
+            t->cookie = oneLine(request.cookie);
+            curl_easy_setopt(e, CURLOPT_COOKIE, t->cookie.c_str());
+        }
+        if (request.timeoutSeconds > 0) {
+            long ms = std::max(1L, static_cast<long>(request.timeoutSeconds * 1000));
+            curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, ms);
+            curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, ms);
+        }
+        if (request.method == HttpRequest::Method::Post) {
+            for (const auto& [key, value] : request.form) {
+                if (!t->postFields.empty())
+                    t->postFields += '&';
+                t->postFields += escape(e, key) + "=" + escape(e, value);
+            }
+            curl_easy_setopt(e, CURLOPT_POST, 1L);
+            curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->postFields.size()));
+            curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->postFields.c_str());
+        }
+        curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
+        ok = curl_multi_add_handle(asMulti(multi_), e) == CURLM_OK;
+    }
+    RequestId id = t->id;
+    if (!ok) {
+        // Reported like any other failure, from the next poll().
+        logError("http: cannot start a request to " + request.url);
+        HttpEvent ev;
+        ev.type = HttpEventType::Failed;
+        ev.name = "failed";
+        ev.errorCode = CURLE_FAILED_INIT;
+        ev.errorMessage = "request could not be started";
+        ready_.push_back({id, t->callback, std::move(ev)});
+        return id;
+    }
+    transfers_.emplace(id, std::move(t));
+    return id;
+}
+
+bool HttpClient::cancel(RequestId id) {
+    bool known = false;
+    auto it = transfers_.find(id);
+    if (it != transfers_.end()) {
+        curl_multi_remove_handle(asMulti(multi_), it->second->easy);
+        transfers_.erase(it);
+        known = true;
+    }
+    auto before = ready_.size();
+    std::erase_if(ready_, [&](const Ready& r) { return r.id == id; });
+    return known || ready_.size() != before;
+}
+
+void HttpClient::finish(Transfer& t, int result) {
+    HttpEvent ev;
+    ev.type = result == CURLE_OK ? HttpEventType::Completed : HttpEventType::Failed;
+    ev.name = result == CURLE_OK ? "completed" : "failed";
+    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &ev.statusCode);
+    ev.body = std::move(t.body);
+    ev.received = static_cast<std::int64_t>(ev.body.size());
+    ev.total = ev.received;
+    if (result != CURLE_OK) {
+        ev.errorCode = result;
+        ev.errorMessage =
+            t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(static_cast<CURLcode>(result));
+    }
+    curl_slist* cookies = nullptr;
+    if (curl_easy_getinfo(t.easy, CURLINFO_COOKIELIST, &cookies) == CURLE_OK) {
+        for (curl_slist* c = cookies; c; c = c->next) {
+            ev.cookies += c->data;
+            ev.cookies += '\n';
+        }
+        curl_slist_free_all(cookies);
+    }
+    ready_.push_back({t.id, std::move(t.callback), std::move(ev)});
+}
+
+void HttpClient::poll() {
+    if (polling_)
+        return;  // a callback polling again waits for the next frame
+    polling_ = true;
+    int running = 0;
+    curl_multi_perform(asMulti(multi_), &running);
+
+    for (auto& [id, t] : transfers_) {
+        if (t->progress.received > t->reported) {
+            t->reported = t->progress.received;
+            HttpEvent ev;
+            ev.type = HttpEventType::Progress;
+            ev.name = "progress";
+            ev.received = static_cast<std::int64_t>(t->progress.received);
+            ev.total = static_cast<std::int64_t>(t->progress.total);
+            ready_.push_back({id, t->callback, std::move(ev)});
+        }
+    }
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(asMulti(multi_), &left)) {
+        if (msg->msg != CURLMSG_DONE)
+            continue;
+        Transfer* t = nullptr;
+        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, &t);
+        int result = msg->data.result;
+        curl_multi_remove_handle(asMulti(multi_), msg->easy_handle);
+        if (!t)
+            continue;
+        RequestId id = t->id;
+        finish(*t, result);
+        transfers_.erase(id);
+    }
+    deliver();
+}
+
+void HttpClient::deliver() {
+    std::weak_ptr<char> alive = alive_;
+    while (!ready_.empty()) {
+        Ready r = std::move(ready_.front());
+        ready_.pop_front();
+        if (r.callback)
+            guarded([&] { r.callback(r.event); });
+        if (alive.expired())
+            return;  // a callback dropped the client
+    }
+    polling_ = false;
+}
+
+}  // namespace engine

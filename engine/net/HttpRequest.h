@@ -1,0 +1,52 @@
+#pragma once
+// One HTTP request as a value, and what comes back of it.
+//
+//   auto r = engine::HttpRequest::post("http://127.0.0.1:8080/quillory/User", {{"function_id", "30088"}},
+//   10); r.cookie = "JSESSIONID=abc";
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+struct HttpRequest {
+    enum class Method { Get, Post };
+    using Form = std::vector<std::pair<std::string, std::string>>;
+
+    Method method = Method::Get;
+    std::string url;
+    Form form;                  // POST values, sent URL-encoded in this order
+    std::string cookie;         // the Cookie header's text ("a=1; b=2"); empty sends none
+    double timeoutSeconds = 0;  // for the whole request; 0 sets no limit
+
+    static HttpRequest get(std::string url, double timeoutSeconds = 0) {
+        return {Method::Get, std::move(url), {}, {}, timeoutSeconds};
+    }
+    static HttpRequest post(std::string url, Form form, double timeoutSeconds = 0) {
+        return {Method::Post, std::move(url), std::move(form), {}, timeoutSeconds};
+    }
+};
+
+enum class HttpEventType { Progress, Completed, Failed };
+
+// "progress", "completed" (a reply came, whatever its status) or "failed" (no reply: network
+// error, time-out).
+struct HttpEvent {
+    HttpEventType type = HttpEventType::Failed;
+    std::string name;
+    long statusCode = 0;
+    std::vector<std::uint8_t> body;
+    int errorCode = 0;  // libcurl's code; 0 unless failed
+    std::string errorMessage;
+    // The cookies the reply set, one a line: domain, domain-access flag, path, secure flag, expiry,
+    // name, value, separated by tabs (the Netscape cookie-file layout; an HttpOnly cookie's domain
+    // carries the prefix "#HttpOnly_").
+    std::string cookies;
+    std::int64_t received = 0;  // progress: body bytes so far
+    std::int64_t total = 0;     // progress: expected body bytes, 0 when unknown
+
+    [[nodiscard]] std::string bodyText() const { return std::string(body.begin(), body.end()); }
+};
+
+}  // namespace engine

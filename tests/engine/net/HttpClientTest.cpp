@@ -1,0 +1,237 @@
+#include "engine/net/HttpClient.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <sstream>
+#include <thread>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A real HTTP server on the loopback, on a port the system picks, run on its own thread.
+class TestServer {
+public:
+    TestServer() {
+        server.Post("/form", [this](const httplib::Request& req, httplib::Response& res) {
+            std::lock_guard lock(mutex);
+            for (const auto& [k, v] : req.params)
+                seenForm.emplace_back(k, v);
+            seenCookie = req.get_header_value("Cookie");
+            seenInjected = req.has_header("X-Injected");
+            seenMethod = req.method;
+            res.set_content(R"({"function_id":30088,"result":0})", "application/json");
+        });
+        server.Get("/login", [](const httplib::Request&, httplib::Response& res) {
+            res.set_header("Set-Cookie", "JSESSIONID=abc123; Path=/");
+            res.headers.emplace("Set-Cookie", "theme=dark%20blue; Path=/quillory; HttpOnly");
+            res.set_content("{}", "application/json");
+        });
+        server.Post("/broken", [](const httplib::Request&, httplib::Response& res) {
+            res.status = 500;
+            res.set_content("server trouble", "text/plain");
+        });
+        server.Get("/bytes", [this](const httplib::Request&, httplib::Response& res) {
+            res.set_content(binary, "application/octet-stream");
+        });
+        server.Get("/silent", [this](const httplib::Request&, httplib::Response& res) {
+            std::unique_lock lock(mutex);
+            released.wait_for(lock, std::chrono::seconds(10), [this] { return release; });
+            res.set_content("too late", "text/plain");
+        });
+        for (unsigned i = 0; i < 300000; ++i)
+            binary += static_cast<char>(i * 7919u % 256u);
+        binary[10] = '\0';
+        port = server.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server.listen_after_bind(); });
+    }
+    ~TestServer() {
+        {
+            std::lock_guard lock(mutex);
+            release = true;
+        }
+        released.notify_all();
+        server.stop();
+        thread.join();
+    }
+    [[nodiscard]] std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(port) + path;
+    }
+
+    httplib::Server server;
+    int port = 0;
+    std::thread thread;
+    std::mutex mutex;
+    std::condition_variable released;
+    bool release = false;
+    std::vector<std::pair<std::string, std::string>> seenForm;
+    std::string seenCookie;
+    std::string seenMethod;
+    bool seenInjected = false;
+    std::string binary;
+};
+
+// A loopback port with nothing listening on it.
+int unusedPort() {
+    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    socklen_t len = sizeof a;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
+    ::close(fd);
+    return ntohs(a.sin_port);
+}
+
+class HttpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previous = setLogSink([](LogLevel, std::string_view) {});
+    }
+    void TearDown() override { setLogSink(previous); }
+
+    // Sends one request and polls, as the frame loop does, until it has ended (at most 5 s).
+    std::vector<HttpEvent> run(HttpRequest request) {
+        std::vector<HttpEvent> events;
+        bool done = false;
+        client.send(std::move(request), [&](const HttpEvent& e) {
+            events.push_back(e);
+            done = e.type != HttpEventType::Progress;
+        });
+        auto until = Clock::now() + std::chrono::seconds(5);
+        while (!done && Clock::now() < until) {
+            client.poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_TRUE(done) << "request did not end";
+        return events;
+    }
+
+    TestServer server;
+    HttpClient client;
+    LogSink previous;
+};
+
+TEST_F(HttpTest, PostsFormValuesAndTheCookieHeader) {
+    auto request = HttpRequest::post(
+        server.url("/form"),
+        {{"function_id", "30001"}, {"data", R"({"CardNum_key":[1,2],"名":"小熊 & co=1%"})"}, {"empty", ""}},
+        10);
+    request.cookie = "JSESSIONID=abc123; theme=dark\r\nX-Injected: 1";
+    auto events = run(request);
+    ASSERT_FALSE(events.empty());
+    const HttpEvent& last = events.back();
+    EXPECT_EQ(last.name, "completed");
+    EXPECT_EQ(last.statusCode, 200);
+    EXPECT_EQ(last.bodyText(), R"({"function_id":30088,"result":0})");
+    EXPECT_EQ(last.errorCode, 0);
+
+    std::lock_guard lock(server.mutex);
+    EXPECT_EQ(server.seenMethod, "POST");
+    std::multimap<std::string, std::string> form(server.seenForm.begin(), server.seenForm.end());
+    EXPECT_EQ(form, (std::multimap<std::string, std::string>{
+                        {"function_id", "30001"},
+                        {"data", R"({"CardNum_key":[1,2],"名":"小熊 & co=1%"})"},
+                        {"empty", ""}}));
+    EXPECT_EQ(server.seenCookie, "JSESSIONID=abc123; theme=darkX-Injected: 1");  // no header of its own
+    EXPECT_FALSE(server.seenInjected);
+}
+
+TEST_F(HttpTest, RepliesCookiesAsCookieFileLines) {
+    auto events = run(HttpRequest::get(server.url("/login"), 10));
+    ASSERT_FALSE(events.empty());
+    ASSERT_EQ(events.back().name, "completed");
+    std::istringstream lines(events.back().cookies);
+    std::map<std::string, std::vector<std::string>> byName;
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> fields;
+        std::istringstream in(line);
+        for (std::string f; std::getline(in, f, '\t');)
+            fields.push_back(f);
+        ASSERT_EQ(fields.size(), 7u) << line;
+        byName[fields[5]] = fields;
+    }
+    ASSERT_EQ(byName.size(), 2u);
+    EXPECT_EQ(byName["JSESSIONID"][6], "abc123");
+    EXPECT_EQ(byName["JSESSIONID"][0], "127.0.0.1");
+    EXPECT_EQ(byName["JSESSIONID"][2], "/");
+    EXPECT_EQ(byName["theme"][6], "dark%20blue");
+    EXPECT_EQ(byName["theme"][0], "#HttpOnly_127.0.0.1");
+    EXPECT_EQ(byName["theme"][2], "/quillory");
+}
+
+TEST_F(HttpTest, ServerErrorIsACompletedReply) {
+    auto events = run(HttpRequest::post(server.url("/broken"), {{"function_id", "1"}}, 10));
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().name, "completed");
+    EXPECT_EQ(events.back().statusCode, 500);
+    EXPECT_EQ(events.back().bodyText(), "server trouble");
+}
+
+TEST_F(HttpTest, BodyBytesPassThroughWithProgress) {
+    auto events = run(HttpRequest::get(server.url("/bytes"), 300));
+    ASSERT_GE(events.size(), 2u);
+    const HttpEvent& last = events.back();
+    EXPECT_EQ(last.name, "completed");
+    EXPECT_EQ(last.bodyText(), server.binary);  // NULs and high bytes kept, no decoding
+    for (std::size_t i = 0; i + 1 < events.size(); ++i) {
+        EXPECT_EQ(events[i].name, "progress");
+        EXPECT_GT(events[i].received, 0);
+        if (i > 0) {
+            EXPECT_GT(events[i].received, events[i - 1].received);
+        }
+    }
+}
+
+TEST_F(HttpTest, NoAnswerWithinTheTimeOutFails) {
+    auto start = Clock::now();
+    auto events = run(HttpRequest::get(server.url("/silent"), 1));
+    auto took = Clock::now() - start;
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().name, "failed");
+    EXPECT_EQ(events.back().errorCode, HttpClient::kErrorTimeout);
+    EXPECT_FALSE(events.back().errorMessage.empty());
+    EXPECT_GE(took, std::chrono::milliseconds(900));
+    EXPECT_LT(took, std::chrono::seconds(4));
+}
+
+TEST_F(HttpTest, RefusedConnectionFailsAndCancelSilences) {
+    int closedPort = unusedPort();
+    auto events = run(HttpRequest::get("http://127.0.0.1:" + std::to_string(closedPort) + "/", 5));
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().name, "failed");
+    EXPECT_EQ(events.back().errorCode, HttpClient::kErrorCouldNotConnect);
+
+    int calls = 0;
+    auto id = client.send(HttpRequest::get(server.url("/silent"), 5), [&](const HttpEvent&) { ++calls; });
+    for (int i = 0; i < 20; ++i)
+        client.poll();
+    EXPECT_TRUE(client.cancel(id));
+    EXPECT_FALSE(client.cancel(id));
+    EXPECT_EQ(client.activeCount(), 0u);
+    for (int i = 0; i < 20; ++i)
+        client.poll();
+    EXPECT_EQ(calls, 0);
+
+    // Events never come from send() itself, even for a request that cannot start.
+    bool called = false;
+    client.send(HttpRequest::get("ftp://127.0.0.1/x", 1), [&](const HttpEvent& e) {
+        called = true;
+        EXPECT_EQ(e.name, "failed");
+    });
+    EXPECT_FALSE(called);
+    for (int i = 0; i < 50 && !called; ++i)
+        client.poll();
+    EXPECT_TRUE(called);
+}
+
+}  // namespace
+}  // namespace engine
