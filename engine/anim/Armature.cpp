@@ -54,6 +54,7 @@ Armature::Armature(std::shared_ptr<const ArmatureFile> file, const ArmatureData*
       name_(data_ ? data_->name : std::string()),
       animation_(data_ ? file_->animation(data_->name) : nullptr, this) {
     buildBones();
+    sheetTextures_.clear();
     const Rect hull = hullOf(placedImages());
     setContentSize(hull.size);
     offset_ = Vec2(-hull.origin.x, -hull.origin.y);
@@ -101,13 +102,21 @@ void Armature::buildBones() {
     });
 }
 
-Armature::Image Armature::makeImage(const DisplayData& display) const {
+std::shared_ptr<Texture> Armature::sheetTexture(const std::string& name) {
+    // One try per sheet: a missing image is logged once, not once per bone.
+    auto [it, fresh] = sheetTextures_.try_emplace(name);
+    if (fresh)
+        it->second = TextureCache::instance().addImage(name);
+    return it->second;
+}
+
+Armature::Image Armature::makeImage(const DisplayData& display) {
     Image image;
     for (const auto& sheet : file_->sheets()) {
         const SheetFrame* f = sheet.frame(display.name);
         if (!f)
             continue;
-        if (auto texture = TextureCache::instance().addImage(sheet.textureName())) {
+        if (auto texture = sheetTexture(sheet.textureName())) {
             image.frame = std::make_shared<SpriteFrame>();
             image.frame->texture = std::move(texture);
             image.frame->rect = f->rect;

@@ -9,6 +9,7 @@
 //   ArmatureDataManager::instance().addArmatureFileInfo("ani/Login.ExportJson");
 //   auto* login = layer->addChild(Armature::create("Login"), 9);
 //   login->getAnimation()->play("Animation1");
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,7 +64,8 @@ private:
     };
 
     void buildBones();
-    [[nodiscard]] Image makeImage(const DisplayData& display) const;
+    [[nodiscard]] Image makeImage(const DisplayData& display);
+    [[nodiscard]] std::shared_ptr<Texture> sheetTexture(const std::string& name);
     [[nodiscard]] std::vector<BonePose> currentPoses() const;
     [[nodiscard]] std::vector<Affine> worldOf(const std::vector<BonePose>& poses) const;
     // What draws, in draw order, for the current pose.
@@ -76,7 +78,8 @@ private:
     ArmatureAnimation animation_;
     std::vector<Bone> bones_;
     std::vector<int> drawOrder_;
-    Vec2 offset_;  // skeleton origin in content space
+    Vec2 offset_;                                                    // skeleton origin in content space
+    std::map<std::string, std::shared_ptr<Texture>> sheetTextures_;  // tried once each, null when missing
 };
 
 }  // namespace engine
