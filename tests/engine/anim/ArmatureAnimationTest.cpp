@@ -67,6 +67,14 @@ TEST_F(ArmatureAnimationTest, OneShotMovementCompletesOnceAndHoldsItsLastFrame) 
     EXPECT_EQ(anim->currentFrame(), 20);
 }
 
+TEST_F(ArmatureAnimationTest, StalledFrameWrapsALoopManyTimesButStaysInIt) {
+    anim->play("walk");
+    hero->update(10.5f);  // 630 frames: 21 whole loops
+    EXPECT_NEAR(anim->currentFrame(), 0, 1e-2);
+    EXPECT_EQ(std::count_if(heard.begin(), heard.end(), [](const Heard& h) { return h.type == 2; }), 8);
+    EXPECT_TRUE(anim->isPlaying());
+}
+
 TEST_F(ArmatureAnimationTest, LoopArgumentOverridesTheFile) {
     anim->play("walk", -1, 0);
     run(35);
