@@ -12,6 +12,10 @@ class Texture {
 public:
     // Uploads the surface to the current renderer; nullptr when that fails. The surface stays the caller's.
     static std::shared_ptr<Texture> fromSurface(SDL_Surface* surface, std::string name = {});
+    // An RGBA texture whose pixels are replaced often (video frames).
+    static std::shared_ptr<Texture> createStreaming(int width, int height, std::string name = {});
+    // Replaces every pixel: RGBA rows, top first.
+    bool updatePixels(const void* rgba, int pitch);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;

@@ -1,0 +1,35 @@
+#pragma once
+// Decodes the video stream of a file frame by frame into RGBA pixels (no sound track).
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class VideoDecoder {
+public:
+    // nullptr, with a log line, when the file cannot be opened or has no decodable video stream.
+    static std::unique_ptr<VideoDecoder> open(const std::string& path);
+    ~VideoDecoder();
+
+    [[nodiscard]] int width() const { return width_; }
+    [[nodiscard]] int height() const { return height_; }
+    // Decodes the next frame; false at the end of the stream (or on an error, logged).
+    bool nextFrame();
+    // The last decoded frame: RGBA rows, top first, and its time in seconds.
+    [[nodiscard]] const std::vector<std::uint8_t>& pixels() const { return pixels_; }
+    [[nodiscard]] double frameTime() const { return frameTime_; }
+    bool rewind();
+
+private:
+    VideoDecoder() = default;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint8_t> pixels_;
+    double frameTime_ = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,138 @@
+#include "engine/video/VideoView.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/base/Guard.h"
+#include "engine/base/Log.h"
+#include "engine/filesystem/FileUtils.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Sprite.h"
+#include "engine/video/VideoDecoder.h"
+
+namespace engine {
+
+VideoView::VideoView() {
+    setAnchorPoint({0.5f, 0.5f});
+    scheduleUpdate();
+}
+
+VideoView::~VideoView() = default;
+
+std::string VideoView::resolve(const std::string& name) const {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!name.empty() && name.front() == '/')
+        return name;
+    const auto& files = FileUtils::instance();
+    std::string underRoot = files.defaultRoot() + name;
+    if (fs::is_regular_file(underRoot, ec))
+        return underRoot;
+    return files.fullPathForFilename(name);
+}
+
+void VideoView::setFileName(const std::string& name) {
+    fileName_ = name;
+    decoder_.reset();
+    texture_.reset();
+    frameReady_ = false;
+    state_ = State::Idle;
+    time_ = 0;
+}
+
+void VideoView::emit(Event e) {
+    events_.push_back(e);
+}
+
+void VideoView::play() {
+    if (state_ == State::Playing)
+        return;
+    if (state_ == State::Paused && decoder_) {
+        state_ = State::Playing;
+        emit(Event::Playing);
+        return;
+    }
+    const std::string path = resolve(fileName_);
+    decoder_ = path.empty() ? nullptr : VideoDecoder::open(path);
+    if (!decoder_) {
+        logError("video cannot be played: " + fileName_);
+        state_ = State::Completed;
+        emit(Event::Completed);
+        return;
+    }
+    time_ = 0;
+    endTime_ = -1;
+    frameLength_ = 1.0 / 25;
+    texture_ = Texture::createStreaming(decoder_->width(), decoder_->height(), fileName_);
+    frameReady_ = decoder_->nextFrame();
+    upload();
+    state_ = State::Playing;
+    emit(Event::Playing);
+}
+
+void VideoView::pause() {
+    if (state_ != State::Playing)
+        return;
+    state_ = State::Paused;
+    emit(Event::Paused);
+}
+
+void VideoView::stop() {
+    if (state_ == State::Idle || state_ == State::Stopped)
+        return;
+    state_ = State::Stopped;
+    decoder_.reset();
+    emit(Event::Stopped);
+}
+
+void VideoView::upload() {
+    if (texture_ && decoder_ && frameReady_)
+        texture_->updatePixels(decoder_->pixels().data(), decoder_->width() * 4);
+}
+
+void VideoView::update(float dt) {
+    if (state_ == State::Playing && decoder_) {
+        time_ += dt;
+        bool advanced = false;
+        // Show the last frame whose time has come; the clip ends one frame after its last frame.
+        while (frameReady_ && decoder_->frameTime() + frameLength_ <= time_ + 1e-6) {
+            const double shown = decoder_->frameTime();
+            if (!decoder_->nextFrame()) {
+                endTime_ = shown + frameLength_;
+                break;
+            }
+            frameLength_ = std::max(1e-3, decoder_->frameTime() - shown);
+            advanced = true;
+        }
+        if (advanced)
+            upload();
+        if (endTime_ >= 0 && time_ + 1e-6 >= endTime_) {
+            frameReady_ = false;
+            state_ = State::Completed;
+            emit(Event::Completed);
+        }
+    }
+    // Events go out after the step, one frame after their cause, never inside play() or pause().
+    while (!events_.empty()) {
+        const Event e = events_.front();
+        events_.pop_front();
+        if (listener_)
+            guarded([&] { listener_(this, e); });
+    }
+}
+
+void VideoView::draw(Renderer& renderer, const Affine& world, std::uint8_t opacity, Color3B color) {
+    if (!texture_)
+        return;
+    const Size box = getContentSize();
+    Rect dest(0, 0, box.width, box.height);
+    if (keepAspect_ && box.width > 0 && box.height > 0) {
+        const float k = std::min(box.width / texture_->width(), box.height / texture_->height());
+        const float w = texture_->width() * k, h = texture_->height() * k;
+        dest = Rect((box.width - w) / 2, (box.height - h) / 2, w, h);
+    }
+    const Rect all(0, 0, static_cast<float>(texture_->width()), static_cast<float>(texture_->height()));
+    drawTexturedRect(renderer, world, *texture_, all, dest, {color.r, color.g, color.b, opacity});
+}
+
+}  // namespace engine
