@@ -231,6 +231,11 @@ TEST_F(HttpTest, RefusedConnectionFailsAndCancelSilences) {
     for (int i = 0; i < 50 && !called; ++i)
         client.poll();
     EXPECT_TRUE(called);
+
+    // A request still waiting when the client goes is dropped cleanly by its destructor.
+    client.send(HttpRequest::get(server.url("/silent"), 5), [&](const HttpEvent&) { ++calls; });
+    client.poll();
+    EXPECT_EQ(client.activeCount(), 1u);
 }
 
 }  // namespace
