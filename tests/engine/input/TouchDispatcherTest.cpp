@@ -59,6 +59,8 @@ struct TouchCase {
     std::vector<std::string> expected;
 };
 
+void PrintTo(const TouchCase& c, std::ostream* os) { *os << c.what; }
+
 class TouchTable : public SceneFixture, public ::testing::WithParamInterface<TouchCase> {};
 
 TEST_P(TouchTable, PhasesReachTheRightListeners) {

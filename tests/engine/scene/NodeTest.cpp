@@ -21,6 +21,8 @@ struct Case {
     Vec2 expectedWorld;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+
 class TransformTest : public SceneFixture, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(TransformTest, LocalPointLandsOnScreen) {
