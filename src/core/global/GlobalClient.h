@@ -1,0 +1,52 @@
+#pragma once
+// Keeps the file search paths: single folders, the core resource folder "coreres" that the
+// core's views put on the list while they live, and the apply step that drops repeats before
+// the list goes back to the file system. One instance lives in the core context.
+//
+//   GlobalClient& gc = core::G().GlobalClient;
+//   gc.addCorePath("coreres");
+//   gc.addCorePathToSearch();  // ... later: gc.removeCorePathFromSearch();
+#include <string>
+#include <vector>
+
+namespace core {
+
+class GlobalClient {
+public:
+    GlobalClient() = default;
+
+    void addASingPath(const std::string& path);
+    void removeASingPath(const std::string& path);
+    void addCorePath(const std::string& path);
+    void addCorePathToSearch();
+    void removeCorePathFromSearch();
+    void cleanTextrue();
+    void printPath();
+    void addSearchPaths(const std::vector<std::string>& paths);
+
+    [[nodiscard]] const std::vector<std::string>& coreSearchPaths() const { return corePaths_; }
+
+    // The steps that the host and small-game operations share with the ones above.
+    // Copies the file system's list into the working list.
+    void readSearchPath();
+    // Drops repeats (first one kept), hands the working list to the file system, prints it.
+    void applySearchPath();
+    // Removes every working entry that contains one of the folders, then applies.
+    void _cleanSearchPath(const std::vector<std::string>& folders);
+    [[nodiscard]] const std::vector<std::string>& workingList() const { return working_; }
+    std::vector<std::string>& workingList() { return working_; }
+
+    // True when the entry stands for the folder: the folder's text occurs in it. The file
+    // system stores entries as absolute paths; only the part below the resource root is
+    // searched, so a root that happens to hold the folder's name matches nothing.
+    [[nodiscard]] static bool entryContains(const std::string& entry, const std::string& folder);
+
+private:
+    void removeContaining(const std::string& folder);
+    void printList(const std::vector<std::string>& list) const;
+
+    std::vector<std::string> working_;
+    std::vector<std::string> corePaths_;
+};
+
+}  // namespace core
