@@ -1,0 +1,301 @@
+#include "engine/scene/Label.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+namespace {
+
+int pixelSize(float size) {
+    return std::max(1, static_cast<int>(std::lround(size)));
+}
+
+float textWidth(TTF_Font* font, const std::string& text) {
+    if (!font || text.empty())
+        return 0;
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0)
+        return 0;
+    return static_cast<float>(w);
+}
+
+// Byte length of the UTF-8 character starting with `lead`; bad bytes count as one.
+size_t charLength(unsigned char lead) {
+    if (lead >= 0xF0 && lead <= 0xF7)
+        return 4;
+    if (lead >= 0xE0)
+        return lead <= 0xEF ? 3 : 1;
+    if (lead >= 0xC0)
+        return 2;
+    return 1;
+}
+
+char32_t codePoint(const std::string& s, size_t i, size_t len) {
+    const auto b = [&](size_t k) { return static_cast<unsigned char>(s[i + k]); };
+    switch (len) {
+        case 2:
+            return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
+        case 3:
+            return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
+        case 4:
+            return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
+        default:
+            return b(0);
+    }
+}
+
+// Ideographs, kana, hangul and full-width forms may break between any two characters.
+bool breaksAnywhere(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+struct Token {
+    std::string text;
+    bool space = false;
+};
+
+std::vector<Token> tokenize(const std::string& para) {
+    std::vector<Token> out;
+    std::string word;
+    auto flushWord = [&] {
+        if (!word.empty())
+            out.push_back({std::move(word), false});
+        word.clear();
+    };
+    for (size_t i = 0; i < para.size();) {
+        const size_t len = std::min(charLength(static_cast<unsigned char>(para[i])), para.size() - i);
+        const char32_t c = codePoint(para, i, len);
+        std::string ch = para.substr(i, len);
+        i += len;
+        if (c == ' ' || c == '\t') {
+            flushWord();
+            out.push_back({std::move(ch), true});
+        } else if (breaksAnywhere(c)) {
+            flushWord();
+            out.push_back({std::move(ch), false});
+        } else {
+            word += ch;
+        }
+    }
+    flushWord();
+    return out;
+}
+
+std::string trimRight(std::string s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.pop_back();
+    return s;
+}
+
+// Greedy wrapping of one paragraph; a word wider than the box is cut between characters.
+void wrapParagraph(TTF_Font* font, const std::string& para, float maxWidth, std::vector<std::string>& out) {
+    std::string line;
+    for (const Token& t : tokenize(para)) {
+        if (line.empty() && t.space)
+            continue;
+        if (textWidth(font, line + t.text) <= maxWidth) {
+            line += t.text;
+            continue;
+        }
+        if (!line.empty()) {
+            out.push_back(trimRight(std::move(line)));
+            line.clear();
+            if (t.space)
+                continue;
+        }
+        if (textWidth(font, t.text) <= maxWidth) {
+            line = t.text;
+            continue;
+        }
+        for (size_t i = 0; i < t.text.size();) {
+            const size_t len = std::min(charLength(static_cast<unsigned char>(t.text[i])), t.text.size() - i);
+            const std::string ch = t.text.substr(i, len);
+            i += len;
+            if (!line.empty() && textWidth(font, line + ch) > maxWidth) {
+                out.push_back(std::move(line));
+                line.clear();
+            }
+            line += ch;
+        }
+    }
+    out.push_back(trimRight(std::move(line)));
+}
+
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == '\n') {
+            std::string part = text.substr(start, i - start);
+            if (!part.empty() && part.back() == '\r')
+                part.pop_back();
+            out.push_back(std::move(part));
+            start = i + 1;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::unique_ptr<Label> Label::create(const std::string& text, const std::string& font, float size,
+                                     Size dimensions, TextHAlignment h, TextVAlignment v) {
+    auto l = std::make_unique<Label>();
+    l->text_ = text;
+    l->font_ = font;
+    l->size_ = size;
+    l->dimensions_ = dimensions;
+    l->hAlign_ = h;
+    l->vAlign_ = v;
+    l->relayout();
+    return l;
+}
+
+float Label::measureTextWidth(const std::string& text, const std::string& font, float size) {
+    return textWidth(FontCache::instance().get(font, pixelSize(size)), text);
+}
+
+Label::Label() {
+    setAnchorPoint({0.5f, 0.5f});
+}
+Label::~Label() = default;
+
+void Label::setString(const std::string& text) {
+    if (text == text_)
+        return;
+    text_ = text;
+    relayout();
+}
+
+void Label::setSystemFontName(const std::string& font) {
+    if (font == font_)
+        return;
+    font_ = font;
+    relayout();
+}
+
+void Label::setSystemFontSize(float size) {
+    if (size == size_)
+        return;
+    size_ = size;
+    relayout();
+}
+
+void Label::setDimensions(float width, float height) {
+    const Size d(std::max(0.f, width), std::max(0.f, height));
+    if (d == dimensions_)
+        return;
+    dimensions_ = d;
+    relayout();
+}
+
+void Label::setAlignment(TextHAlignment h, TextVAlignment v) {
+    if (h == hAlign_ && v == vAlign_)
+        return;
+    hAlign_ = h;
+    vAlign_ = v;
+    relayout();
+}
+
+void Label::relayout() {
+    textureDirty_ = true;
+    lines_.clear();
+    TTF_Font* font = FontCache::instance().get(font_, pixelSize(size_));
+    lineHeight_ = font ? static_cast<float>(TTF_FontLineSkip(font)) : size_;
+
+    std::vector<std::string> texts;
+    if (!text_.empty()) {
+        for (const auto& para : splitLines(text_)) {
+            if (dimensions_.width > 0)
+                wrapParagraph(font, para, dimensions_.width, texts);
+            else
+                texts.push_back(para);
+        }
+    }
+    float widest = 0;
+    for (auto& t : texts) {
+        const float w = textWidth(font, t);
+        widest = std::max(widest, w);
+        lines_.push_back({std::move(t), 0, 0, w});
+    }
+    const float textHeight = lineHeight_ * static_cast<float>(lines_.size());
+    const float boxW = dimensions_.width > 0 ? dimensions_.width : std::ceil(widest);
+    const float boxH = dimensions_.height > 0 ? dimensions_.height : textHeight;
+
+    float top = 0;
+    if (vAlign_ == TextVAlignment::CENTER)
+        top = std::floor((boxH - textHeight) / 2);
+    if (vAlign_ == TextVAlignment::BOTTOM)
+        top = boxH - textHeight;
+    top = std::max(0.f, top);  // text taller than its box keeps its first line at the top
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        LabelLine& l = lines_[i];
+        if (hAlign_ == TextHAlignment::CENTER)
+            l.x = std::floor((boxW - l.width) / 2);
+        if (hAlign_ == TextHAlignment::RIGHT)
+            l.x = boxW - l.width;
+        l.y = top + lineHeight_ * static_cast<float>(i);
+    }
+    setContentSize(lines_.empty() && dimensions_ == Size() ? Size() : Size(boxW, boxH));
+}
+
+void Label::renderTexture() {
+    textureDirty_ = false;
+    texture_.reset();
+    const Size cs = getContentSize();
+    const int w = static_cast<int>(std::ceil(cs.width)), h = static_cast<int>(std::ceil(cs.height));
+    if (w <= 0 || h <= 0 || !Renderer::installed())
+        return;
+    TTF_Font* font = FontCache::instance().get(font_, pixelSize(size_));
+    if (!font)
+        return;
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!target) {
+        logError(std::string("label surface failed: ") + SDL_GetError());
+        return;
+    }
+    SDL_FillRect(target, nullptr, SDL_MapRGBA(target->format, 255, 255, 255, 0));
+    for (const LabelLine& line : lines_) {
+        if (line.text.empty())
+            continue;
+        SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, line.text.c_str(), SDL_Color{255, 255, 255, 255});
+        if (!glyphs)
+            continue;
+        // Copy, not blend: the target is transparent white, so edges keep their colour.
+        SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
+        SDL_Rect dst{static_cast<int>(line.x), static_cast<int>(line.y), glyphs->w, glyphs->h};
+        SDL_BlitSurface(glyphs, nullptr, target, &dst);
+        SDL_FreeSurface(glyphs);
+    }
+    texture_ = Texture::fromSurface(target, "label:" + text_);
+    SDL_FreeSurface(target);
+}
+
+std::shared_ptr<Texture> Label::getTexture() {
+    if (textureDirty_)
+        renderTexture();
+    return texture_;
+}
+
+void Label::draw(Renderer& renderer, const Affine& world, std::uint8_t opacity, Color3B color) {
+    if (opacity == 0)
+        return;
+    auto tex = getTexture();
+    if (!tex)
+        return;
+    const float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
+    const Size cs = getContentSize();
+    drawTexturedRect(renderer, world, *tex, Rect(0, 0, tw, th), Rect(0, cs.height - th, tw, th),
+                     {color.r, color.g, color.b, opacity});
+}
+
+}  // namespace engine
