@@ -1,0 +1,161 @@
+// A frame of 500 turning sprites through the director and renderer, against the same quads sent
+// straight to SDL's software renderer. BM_EngineToRawRatio reports engine time over raw time.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <vector>
+
+#include "engine/action/RepeatForever.h"
+#include "engine/action/RotateTo.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSprites = 500;
+constexpr int kSide = 64;  // texture and sprite size, pixels = design units at 1024 x 768
+constexpr float kDt = 1.0f / 60;
+constexpr float kDegreesPerSecond = 90;
+
+Vec2 placeOf(int i) {
+    return {static_cast<float>(40 + (i * 37) % 944), static_cast<float>(40 + (i * 53) % 688)};
+}
+
+// A checker of opaque and half-transparent squares, so that blending does real work.
+SDL_Surface* makeChecker() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
+    auto* px = static_cast<std::uint32_t*>(s->pixels);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            px[y * (s->pitch / 4) + x] = ((x / 8 + y / 8) % 2) ? 0xff3080ffu : 0x80ffffffu;
+    return s;
+}
+
+std::shared_ptr<Texture> makeTexture() {
+    SDL_Surface* s = makeChecker();
+    auto t = Texture::fromSurface(s, "bench");
+    SDL_FreeSurface(s);
+    return t;
+}
+
+// The engine's way: a scene of sprites, each turned by its own action.
+class EngineFrame {
+public:
+    EngineFrame() {
+        Renderer::install(Renderer::createOffscreen(1024, 768));
+        Director::install(std::make_unique<Director>());
+        auto texture = makeTexture();
+        auto scene = Scene::create();
+        for (int i = 0; i < kSprites; ++i) {
+            Sprite* s = scene->addChild(Sprite::createWithTexture(texture));
+            s->setPosition(placeOf(i));
+            s->runAction(RepeatForever::create(RotateBy::create(1, kDegreesPerSecond)));
+        }
+        Director::instance().runWithScene(std::move(scene));
+    }
+    ~EngineFrame() {
+        Director::reset();
+        Renderer::reset();
+    }
+    void run() {
+        Director::instance().tick(kDt);
+        Director::instance().drawScene(Renderer::instance());
+    }
+};
+
+// The same quads by hand: one textured triangle list per frame, as the renderer's batch would be.
+class RawFrame {
+public:
+    RawFrame() : renderer_(Renderer::createOffscreen(1024, 768)) {
+        SDL_Surface* checker = makeChecker();
+        texture_ = SDL_CreateTextureFromSurface(renderer_->sdl(), checker);
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+        SDL_FreeSurface(checker);
+        vertices_.resize(kSprites * 4);
+        indices_.reserve(kSprites * 6);
+        for (int i = 0; i < kSprites; ++i)
+            for (int k : {0, 1, 2, 0, 2, 3})
+                indices_.push_back(i * 4 + k);
+    }
+    ~RawFrame() { SDL_DestroyTexture(texture_); }
+    void run() {
+        angle_ += kDegreesPerSecond * kDt;
+        const float rad = -angle_ * std::numbers::pi_v<float> / 180;
+        const float c = std::cos(rad), s = std::sin(rad), h = kSide / 2.f;
+        const Vec2 corners[4] = {{-h, -h}, {h, -h}, {h, h}, {-h, h}};
+        const float uv[4][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+        for (int i = 0; i < kSprites; ++i) {
+            const Vec2 p = placeOf(i);
+            for (int k = 0; k < 4; ++k) {
+                SDL_Vertex& v = vertices_[i * 4 + k];
+                v.position = {p.x + c * corners[k].x - s * corners[k].y,
+                              768 - (p.y + s * corners[k].x + c * corners[k].y)};
+                v.color = {255, 255, 255, 255};
+                v.tex_coord = {uv[k][0], uv[k][1]};
+            }
+        }
+        SDL_SetRenderDrawColor(renderer_->sdl(), 0, 0, 0, 255);
+        SDL_RenderClear(renderer_->sdl());
+        SDL_RenderGeometry(renderer_->sdl(), texture_, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices_.data(), static_cast<int>(indices_.size()));
+    }
+
+private:
+    std::unique_ptr<Renderer> renderer_;
+    SDL_Texture* texture_ = nullptr;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    float angle_ = 0;
+};
+
+void BM_EngineFrame(benchmark::State& state) {
+    EngineFrame frame;
+    for (auto _ : state)
+        frame.run();
+    state.counters["sprites"] = kSprites;
+}
+BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_RawSdlFrame(benchmark::State& state) {
+    RawFrame frame;
+    for (auto _ : state)
+        frame.run();
+    state.counters["sprites"] = kSprites;
+}
+BENCHMARK(BM_RawSdlFrame)->Unit(benchmark::kMicrosecond);
+
+// Both frames in turn, so that both see the same machine load; the ratio is engine over raw.
+void BM_EngineToRawRatio(benchmark::State& state) {
+    RawFrame raw;
+    EngineFrame engine;
+    using Clock = std::chrono::steady_clock;
+    double engineSeconds = 0, rawSeconds = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        engine.run();
+        const auto t1 = Clock::now();
+        raw.run();
+        const auto t2 = Clock::now();
+        engineSeconds += std::chrono::duration<double>(t1 - t0).count();
+        rawSeconds += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["engine_us"] = engineSeconds / n * 1e6;
+    state.counters["raw_us"] = rawSeconds / n * 1e6;
+    state.counters["ratio"] = rawSeconds > 0 ? engineSeconds / rawSeconds : 0;
+}
+BENCHMARK(BM_EngineToRawRatio)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
