@@ -66,19 +66,6 @@ void ScrollView::onEnter() {
     scheduleUpdate();  // a clean-up stops it; entering again brings it back
 }
 
-void ScrollView::configureListener(TouchListener& listener) {
-    listener.capture = true;
-    listener.swallow = false;
-    if (!blocker_) {
-        blocker_ = std::make_shared<TouchListener>();
-        blocker_->onBegan = [this](const Touch& t) { return acceptsTouchAt(t.location); };
-    }
-    blocker_->swallow = isSwallowTouches();
-    const auto& all = touchListeners();
-    if (std::find(all.begin(), all.end(), blocker_) == all.end())
-        addTouchListener(blocker_);
-}
-
 // --- size and offset ---
 
 void ScrollView::setContentSize(Size s) {
@@ -206,8 +193,13 @@ void ScrollView::startBounceBack() {
 }
 
 void ScrollView::endDrag(bool glide) {
+    tracking_ = false;
+    sender_ = nullptr;
     const bool wasDragging = dragging_;
     dragging_ = false;
+    // A finger that rested before lifting leaves no glide.
+    while (samples_.size() > 1 && now() - samples_.front().time > kVelocityWindow)
+        samples_.pop_front();
     if (glide && wasDragging && inertiaEnabled_ && samples_.size() >= 2) {
         const Sample last = samples_.back();
         const Sample first = samples_.front();
@@ -275,21 +267,18 @@ void ScrollView::update(float dt) {
 
 // --- touches ---
 
-bool ScrollView::onTouchBegan(const Touch& touch) {
-    if (!Widget::onTouchBegan(touch))
-        return false;
+void ScrollView::beginTracking(const Touch& touch, Widget* sender) {
+    tracking_ = true;
+    trackedTouch_ = touch.id;
+    sender_ = sender;
     stopAutoScroll();
     dragging_ = false;
     childrenCancelled_ = false;
     samples_.clear();
     samples_.push_back({now(), touch.location});
-    return true;
 }
 
-void ScrollView::onTouchMoved(const Touch& touch) {
-    if (!isTouching())
-        return;
-    Widget::onTouchMoved(touch);
+void ScrollView::trackMove(const Touch& touch) {
     if (!childrenCancelled_ && touch.location.distance(touch.startLocation) > kChildCancelDistance) {
         childrenCancelled_ = true;
         if (Node* c = container())
@@ -306,21 +295,48 @@ void ScrollView::onTouchMoved(const Touch& touch) {
     fire(EventType::SCROLLING);
 }
 
+bool ScrollView::onTouchBegan(const Touch& touch) {
+    // A child in front took this touch and hands it up: claim it only to swallow it.
+    if (tracking_ && trackedTouch_ == touch.id)
+        return acceptsTouchAt(touch.location) && isSwallowTouches();
+    if (!Widget::onTouchBegan(touch))
+        return false;
+    beginTracking(touch, nullptr);
+    return true;
+}
+
+void ScrollView::onTouchMoved(const Touch& touch) {
+    Widget::onTouchMoved(touch);
+    if (tracking_ && !sender_ && trackedTouch_ == touch.id)
+        trackMove(touch);
+}
+
 void ScrollView::onTouchEnded(const Touch& touch) {
-    if (!isTouching())
-        return;
-    // A finger that rested before lifting leaves no glide.
-    while (samples_.size() > 1 && now() - samples_.front().time > kVelocityWindow)
-        samples_.pop_front();
     Widget::onTouchEnded(touch);
-    endDrag(true);
+    if (tracking_ && !sender_ && trackedTouch_ == touch.id)
+        endDrag(true);
 }
 
 void ScrollView::onTouchCancelled(const Touch& touch) {
-    if (!isTouching())
-        return;
     Widget::onTouchCancelled(touch);
-    endDrag(false);
+    if (tracking_ && !sender_ && trackedTouch_ == touch.id)
+        endDrag(false);
+}
+
+void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, const Touch& touch) {
+    if (type == TouchEventType::BEGAN) {
+        if (tracking_ && trackedTouch_ == touch.id)
+            return;  // another child already handed it up
+        if (isTouchEnabled() && isEnabled() && isVisibleInTree())
+            beginTracking(touch, sender);
+        return;
+    }
+    if (!tracking_ || sender != sender_ || trackedTouch_ != touch.id)
+        return;
+    if (type == TouchEventType::MOVED)
+        trackMove(touch);
+    else
+        endDrag(type == TouchEventType::ENDED);
 }
 
 void ScrollView::cancelChildTouches(Node* node) {

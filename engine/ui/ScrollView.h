@@ -4,10 +4,10 @@
 // corner on the view's; it ranges down to view size − container size. With bounce off a drag
 // stops at the ends; with bounce on it goes past them and springs back. A released drag glides on.
 //
-// The view hears every touch that starts inside it before its children do (a capturing listener
-// that does not swallow). Once a touch has moved more than kChildCancelDistance, the children's
-// touches are cancelled, so a drag that starts on a button scrolls and never clicks it. Touches on
-// the view's empty parts are swallowed unless swallowing is turned off.
+// The view follows a touch that it takes itself (on its empty parts, swallowed unless swallowing
+// is turned off) or that a widget on it takes and hands up. Once such a touch has moved more than
+// kChildCancelDistance, the children's touches are cancelled, so a drag that starts on a button
+// scrolls and never clicks it. A button drawn above the view but not on it keeps its touches.
 //
 //   auto view = ScrollView::create();
 //   view->setContentSize({w, 768});
@@ -98,7 +98,7 @@ protected:
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
-    void configureListener(TouchListener& listener) override;
+    void interceptTouchEvent(TouchEventType type, Widget* sender, const Touch& touch) override;
     void beforeChildren(Renderer& renderer, const Affine& world) override;
     void afterChildren(Renderer& renderer) override;
 
@@ -116,6 +116,8 @@ private:
     void dragBy(Vec2 delta);
     void moveTo(Vec2 p);
     void startBounceBack();
+    void beginTracking(const Touch& touch, Widget* sender);
+    void trackMove(const Touch& touch);
     void endDrag(bool glide);
     void cancelChildTouches(Node* node);
     void fire(EventType type);
@@ -127,9 +129,12 @@ private:
     bool inertiaEnabled_ = true;
     bool clipping_ = true;
     bool clipPushed_ = false;
-    std::shared_ptr<TouchListener> blocker_;
     EventCallback eventCallback_;
 
+    // The touch followed now, and the child widget that hands it up (null: our own).
+    bool tracking_ = false;
+    int trackedTouch_ = -1;
+    Widget* sender_ = nullptr;
     bool dragging_ = false;
     bool childrenCancelled_ = false;
     struct Sample {

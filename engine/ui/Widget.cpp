@@ -32,7 +32,7 @@ void Widget::refreshListener() {
         return;
     }
     makeListener();
-    configureListener(*listener_);
+    listener_->swallow = swallow_;
     const auto& all = touchListeners();
     // A clean-up drops every listener of the node; put ours back when it is missing.
     if (std::find(all.begin(), all.end(), listener_) == all.end())
@@ -52,7 +52,7 @@ void Widget::setTouchEnabled(bool enabled) {
 void Widget::setSwallowTouches(bool swallow) {
     swallow_ = swallow;
     if (listener_)
-        configureListener(*listener_);
+        listener_->swallow = swallow;
 }
 
 void Widget::setEnabled(bool enabled) {
@@ -96,39 +96,55 @@ bool Widget::onTouchBegan(const Touch& touch) {
     if (!acceptsTouchAt(touch.location))
         return false;
     touching_ = true;
+    forwarding_ = true;
     touchBegan_ = touchMoved_ = touch.location;
     setHighlighted(true);
     fireTouchEvent(TouchEventType::BEGAN);
+    propagate(TouchEventType::BEGAN, touch);
     return true;
 }
 
 void Widget::onTouchMoved(const Touch& touch) {
-    if (!touching_)
-        return;
-    touchMoved_ = touch.location;
-    setHighlighted(hitTest(touch.location) && !isClippedAway(this, touch.location));
-    fireTouchEvent(TouchEventType::MOVED);
+    if (touching_) {
+        touchMoved_ = touch.location;
+        setHighlighted(hitTest(touch.location) && !isClippedAway(this, touch.location));
+        fireTouchEvent(TouchEventType::MOVED);
+    }
+    if (forwarding_)
+        propagate(TouchEventType::MOVED, touch);
 }
 
 void Widget::onTouchEnded(const Touch& touch) {
-    if (!touching_)
-        return;
-    touching_ = false;
-    touchEnded_ = touch.location;
-    if (highlighted_) {
-        setHighlighted(false);
-        fireTouchEvent(TouchEventType::ENDED);
-        fireClick();
-    } else {
-        fireTouchEvent(TouchEventType::CANCELED);
+    if (touching_) {
+        touching_ = false;
+        touchEnded_ = touch.location;
+        if (highlighted_) {
+            setHighlighted(false);
+            fireTouchEvent(TouchEventType::ENDED);
+            fireClick();
+        } else {
+            fireTouchEvent(TouchEventType::CANCELED);
+        }
+    }
+    if (forwarding_) {
+        forwarding_ = false;
+        propagate(TouchEventType::ENDED, touch);
     }
 }
 
 void Widget::onTouchCancelled(const Touch& touch) {
-    if (!touching_)
-        return;
     touchEnded_ = touch.location;
     cancelTouch();
+    if (forwarding_) {
+        forwarding_ = false;
+        propagate(TouchEventType::CANCELED, touch);
+    }
+}
+
+void Widget::propagate(TouchEventType type, const Touch& touch) {
+    for (Node* p = getParent(); p; p = p->getParent())
+        if (auto* w = dynamic_cast<Widget*>(p))
+            w->interceptTouchEvent(type, this, touch);
 }
 
 void Widget::cancelTouch() {

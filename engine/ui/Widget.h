@@ -3,6 +3,8 @@
 // transform, while it and every ancestor are visible and no clipping ancestor hides the point)
 // and reports them as widget touch events. A touch that ends inside gives ENDED and a click; one
 // that ends outside, or is taken over by a scroll view, gives CANCELED. Swallowing is on by default.
+// Every phase of a touch a widget took is also handed to its widget ancestors
+// (interceptTouchEvent), so a scroll view sees the touches of the buttons on it.
 //
 //   button->addTouchEventListener([](Widget* w, Widget::TouchEventType t) { ... });
 //   button->addClickEventListener([](Widget*) { openBook(); });
@@ -62,8 +64,8 @@ protected:
     virtual void onTouchCancelled(const Touch& touch);
     // Look changes of the subclasses.
     virtual void onPressStateChanged() {}
-    // Lets a subclass make its listener capturing (scroll views).
-    virtual void configureListener(TouchListener& listener) { listener.swallow = swallow_; }
+    // A phase of a touch taken by `sender`, a widget somewhere below this one.
+    virtual void interceptTouchEvent(TouchEventType type, Widget* sender, const Touch& touch) {}
 
     void fireTouchEvent(TouchEventType type);
     void fireClick();
@@ -71,6 +73,7 @@ protected:
 
 private:
     void makeListener();
+    void propagate(TouchEventType type, const Touch& touch);
 
     std::shared_ptr<TouchListener> listener_;
     TouchCallback touchCallback_;
@@ -81,6 +84,7 @@ private:
     bool bright_ = true;
     bool highlighted_ = false;
     bool touching_ = false;
+    bool forwarding_ = false;  // outlives a cancel: the ancestors still follow the finger
     Vec2 touchBegan_, touchMoved_, touchEnded_;
 };
 

@@ -62,13 +62,33 @@ protected:
 };
 
 TEST_F(ScrollViewTest, DragStartingOnAButtonScrollsAndCancelsTheClick) {
-    drag({300, 300}, {-60, 0});
-    EXPECT_FLOAT_EQ(offsetX(), -60);
-    EXPECT_EQ(events, std::vector<std::string>{"canceled"});
-    settle();
-    EXPECT_EQ(events, std::vector<std::string>{"canceled"});
-    EXPECT_LT(offsetX(), -60);  // it glided on after the release
-    EXPECT_GE(offsetX(), view->minOffset().x);
+    for (bool swallow : {false, true}) {
+        SCOPED_TRACE(swallow);
+        house->setSwallowTouches(swallow);
+        view->jumpToLeft();
+        events.clear();
+        drag({300, 300}, {-60, 0});
+        EXPECT_FLOAT_EQ(offsetX(), -60);
+        EXPECT_EQ(events, std::vector<std::string>{"canceled"});
+        settle();
+        EXPECT_EQ(events, std::vector<std::string>{"canceled"});
+        EXPECT_LT(offsetX(), -60);  // it glided on after the release
+        EXPECT_GE(offsetX(), view->minOffset().x);
+    }
+}
+
+TEST_F(ScrollViewTest, ButtonAboveTheViewKeepsItsTouch) {
+    // The map's book button: in the scene, above the scroll view, not on it.
+    auto* book = scene->addChild(Button::create(writePng("book.png", 100, 100, {0, 0, 255, 255})), 5);
+    book->setPosition({900, 650});
+    int clicks = 0;
+    book->addClickEventListener([&](Widget*) { ++clicks; });
+    touches.touchBegan(scene, {900, 650});
+    touches.touchMoved({880, 650});
+    touches.touchMoved({870, 650});
+    touches.touchEnded({870, 650});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FLOAT_EQ(offsetX(), 0);
 }
 
 TEST_F(ScrollViewTest, StillTapOrSmallWobbleClicks) {
