@@ -102,16 +102,16 @@ float Button::getImageScale() const {
 }
 
 void Button::draw(Renderer& renderer, const Affine& world, std::uint8_t opacity, Color3B color) {
-    const WidgetImage* image = &normal_;
     const State state = getDisplayState();
+    WidgetImage image = normal_;
     if (state == State::PRESSED && pressed_.loaded())
-        image = &pressed_;
-    if (state == State::DISABLED && disabled_.loaded())
-        image = &disabled_;
+        image = pressed_;
+    if (state == State::DISABLED)
+        image = disabled_.loaded() ? disabled_ : normal_.grey();
     const Size s = getContentSize();
     const float k = getImageScale();
     const Rect local(s.width * (1 - k) / 2, s.height * (1 - k) / 2, s.width * k, s.height * k);
-    image->draw(renderer, world, local, {color.r, color.g, color.b, opacity}, scale9_, capInsets_);
+    image.draw(renderer, world, local, {color.r, color.g, color.b, opacity}, scale9_, capInsets_);
 }
 
 }  // namespace engine

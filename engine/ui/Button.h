@@ -1,7 +1,8 @@
 #pragma once
-// A push button: an image per state (normal, pressed, disabled; a missing state shows the normal
-// image), optionally nine-sliced to a size of its own, an optional title label centred on it, and
-// an optional zoom while pressed. Touch is on and swallowing is on from the start.
+// A push button: an image per state (normal, pressed, disabled; without a pressed image it shows
+// the normal one, without a disabled image the normal one in grey), optionally nine-sliced to a
+// size of its own, an optional title label centred on it, and an optional zoom while pressed.
+// Touch is on and swallowing is on from the start.
 //
 //   auto b = Button::create("image/icon_book.png");
 //   b->setPosition({w - 90, 668});

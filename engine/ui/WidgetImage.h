@@ -24,9 +24,13 @@ public:
     [[nodiscard]] const std::shared_ptr<SpriteFrame>& frame() const { return frame_; }
     void draw(Renderer& renderer, const Affine& world, const Rect& local, Color4B color, bool scale9,
               const Rect& capInsets) const;
+    // The same image in shades of grey (a disabled button without an image of its own), made
+    // once from the image file; the plain image when that file cannot be read again.
+    [[nodiscard]] WidgetImage grey() const;
 
 private:
     std::shared_ptr<SpriteFrame> frame_;
+    mutable std::shared_ptr<SpriteFrame> grey_;
 };
 
 }  // namespace engine

@@ -80,6 +80,15 @@ TEST_F(ButtonTest, TakesTheNormalImageSizeAndLooksPressedWhileHeld) {
     EXPECT_EQ(pixelAt(renderFrame(), 200, 200), Color4B(200, 0, 0, 255));
     button->setEnabled(false);
     EXPECT_EQ(pixelAt(renderFrame(), 200, 200), Color4B(90, 90, 90, 255));
+
+    // Without a disabled image the normal one turns grey.
+    auto* plain = scene->addChild(Button::create(normal));
+    plain->setPosition({600, 600});
+    plain->setBright(false);
+    const Color4B grey = pixelAt(renderFrame(), 600, 600);
+    EXPECT_EQ(grey.r, grey.g);
+    EXPECT_EQ(grey.g, grey.b);
+    EXPECT_EQ(grey.r, 200 * 299 / 1000);
 }
 
 TEST_F(ButtonTest, PressAndReleaseInsideClicksAfterTheRelease) {
