@@ -23,7 +23,7 @@ void Animate::startWithTarget(Node* target) {
     sprite_ = dynamic_cast<Sprite*>(target);
     if (target && !sprite_)
         logError("Animate: the target is not a sprite");
-    original_ = sprite_ ? sprite_->getSpriteFrame() : nullptr;
+    original_ = nullptr;
     shown_ = -1;
 }
 
@@ -50,6 +50,8 @@ int Animate::getCurrentFrameIndex() const {
 void Animate::showAt(double time) {
     if (!sprite_ || !target_ || !animation_)
         return;
+    if (beginOnce())
+        original_ = sprite_->getSpriteFrame();
     const auto& frames = animation_->getFrames();
     if (frames.empty())
         return;
