@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
@@ -58,6 +59,12 @@ bool breaksAnywhere(char32_t c) {
            (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x3FFFF);
 }
 
+// Closing punctuation never starts a line: it stays with the character before it.
+bool noLineStart(char32_t c) {
+    constexpr std::u32string_view kClosing = U"，。！？、；：）」』》〉】”’…,.!?;:)]}%";
+    return kClosing.find(c) != std::u32string_view::npos;
+}
+
 struct Token {
     std::string text;
     bool space = false;
@@ -76,7 +83,9 @@ std::vector<Token> tokenize(const std::string& para) {
         const char32_t c = codePoint(para, i, len);
         std::string ch = para.substr(i, len);
         i += len;
-        if (c == ' ' || c == '\t') {
+        if (noLineStart(c) && word.empty() && !out.empty() && !out.back().space) {
+            out.back().text += ch;
+        } else if (c == ' ' || c == '\t') {
             flushWord();
             out.push_back({std::move(ch), true});
         } else if (breaksAnywhere(c)) {

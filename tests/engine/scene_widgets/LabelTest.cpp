@@ -44,6 +44,21 @@ TEST_F(LabelTest, ChineseWrapsByCharacterInABox) {
     EXPECT_FLOAT_EQ(l->getContentSize().height, 4 * l->getLineHeight());
 }
 
+TEST_F(LabelTest, ClosingPunctuationNeverStartsALine) {
+    const float two = Label::measureTextWidth("学习", "", 30) + 1;
+    for (const std::string text : {"学习，英语。单词！", "学习,英语.单词!"}) {
+        auto l = Label::create(text, "", 30, {two, 0});
+        EXPECT_EQ(joined(*l), text);
+        for (const auto& line : l->getLines()) {
+            ASSERT_FALSE(line.text.empty());
+            EXPECT_NE(line.text.rfind("，", 0), 0u) << line.text;
+            EXPECT_NE(line.text.rfind("。", 0), 0u) << line.text;
+            EXPECT_NE(line.text.front(), ',');
+            EXPECT_NE(line.text.front(), '.');
+        }
+    }
+}
+
 TEST_F(LabelTest, LatinWrapsByWordAndCutsLongWords) {
     const float box = Label::measureTextWidth("hello world", "", 24) + 1;
     auto l = Label::create("hello world again", "", 24, {box, 0});
