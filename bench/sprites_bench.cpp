@@ -1,5 +1,7 @@
 // A frame of 500 turning sprites through the director and renderer, against the same quads sent
-// straight to SDL's software renderer. BM_EngineToRawRatio reports engine time over raw time.
+// straight to SDL's software renderer (both give the same pixels). BM_EngineToRawRatio reports
+// engine time over raw time; the argument is the sprite's side in pixels, small sprites showing
+// the engine's own cost rather than the rasteriser's.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -22,7 +24,6 @@ using namespace engine;
 namespace {
 
 constexpr int kSprites = 500;
-constexpr int kSide = 64;  // texture and sprite size, pixels = design units at 1024 x 768
 constexpr float kDt = 1.0f / 60;
 constexpr float kDegreesPerSecond = 90;
 
@@ -31,17 +32,17 @@ Vec2 placeOf(int i) {
 }
 
 // A checker of opaque and half-transparent squares, so that blending does real work.
-SDL_Surface* makeChecker() {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_RGBA32);
+SDL_Surface* makeChecker(int side) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
     auto* px = static_cast<std::uint32_t*>(s->pixels);
-    for (int y = 0; y < kSide; ++y)
-        for (int x = 0; x < kSide; ++x)
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
             px[y * (s->pitch / 4) + x] = ((x / 8 + y / 8) % 2) ? 0xff3080ffu : 0x80ffffffu;
     return s;
 }
 
-std::shared_ptr<Texture> makeTexture() {
-    SDL_Surface* s = makeChecker();
+std::shared_ptr<Texture> makeTexture(int side) {
+    SDL_Surface* s = makeChecker(side);
     auto t = Texture::fromSurface(s, "bench");
     SDL_FreeSurface(s);
     return t;
@@ -50,10 +51,10 @@ std::shared_ptr<Texture> makeTexture() {
 // The engine's way: a scene of sprites, each turned by its own action.
 class EngineFrame {
 public:
-    EngineFrame() {
+    explicit EngineFrame(int side) {
         Renderer::install(Renderer::createOffscreen(1024, 768));
         Director::install(std::make_unique<Director>());
-        auto texture = makeTexture();
+        auto texture = makeTexture(side);
         auto scene = Scene::create();
         for (int i = 0; i < kSprites; ++i) {
             Sprite* s = scene->addChild(Sprite::createWithTexture(texture));
@@ -75,8 +76,8 @@ public:
 // The same quads by hand: one textured triangle list per frame, as the renderer's batch would be.
 class RawFrame {
 public:
-    RawFrame() : renderer_(Renderer::createOffscreen(1024, 768)) {
-        SDL_Surface* checker = makeChecker();
+    explicit RawFrame(int side) : renderer_(Renderer::createOffscreen(1024, 768)), side_(side) {
+        SDL_Surface* checker = makeChecker(side);
         texture_ = SDL_CreateTextureFromSurface(renderer_->sdl(), checker);
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
         SDL_FreeSurface(checker);
@@ -90,7 +91,7 @@ public:
     void run() {
         angle_ += kDegreesPerSecond * kDt;
         const float rad = -angle_ * std::numbers::pi_v<float> / 180;
-        const float c = std::cos(rad), s = std::sin(rad), h = kSide / 2.f;
+        const float c = std::cos(rad), s = std::sin(rad), h = side_ / 2.f;
         const Vec2 corners[4] = {{-h, -h}, {h, -h}, {h, h}, {-h, h}};
         const float uv[4][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
         for (int i = 0; i < kSprites; ++i) {
@@ -111,6 +112,7 @@ public:
 
 private:
     std::unique_ptr<Renderer> renderer_;
+    int side_;
     SDL_Texture* texture_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
@@ -118,25 +120,25 @@ private:
 };
 
 void BM_EngineFrame(benchmark::State& state) {
-    EngineFrame frame;
+    EngineFrame frame(static_cast<int>(state.range(0)));
     for (auto _ : state)
         frame.run();
     state.counters["sprites"] = kSprites;
 }
-BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineFrame)->Arg(64)->Arg(8)->Unit(benchmark::kMicrosecond);
 
 void BM_RawSdlFrame(benchmark::State& state) {
-    RawFrame frame;
+    RawFrame frame(static_cast<int>(state.range(0)));
     for (auto _ : state)
         frame.run();
     state.counters["sprites"] = kSprites;
 }
-BENCHMARK(BM_RawSdlFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawSdlFrame)->Arg(64)->Arg(8)->Unit(benchmark::kMicrosecond);
 
 // Both frames in turn, so that both see the same machine load; the ratio is engine over raw.
 void BM_EngineToRawRatio(benchmark::State& state) {
-    RawFrame raw;
-    EngineFrame engine;
+    RawFrame raw(static_cast<int>(state.range(0)));
+    EngineFrame engine(static_cast<int>(state.range(0)));
     using Clock = std::chrono::steady_clock;
     double engineSeconds = 0, rawSeconds = 0;
     for (auto _ : state) {
@@ -154,7 +156,7 @@ void BM_EngineToRawRatio(benchmark::State& state) {
     state.counters["raw_us"] = rawSeconds / n * 1e6;
     state.counters["ratio"] = rawSeconds > 0 ? engineSeconds / rawSeconds : 0;
 }
-BENCHMARK(BM_EngineToRawRatio)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineToRawRatio)->Arg(64)->Arg(8)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
