@@ -195,6 +195,7 @@ void ScrollView::startBounceBack() {
 void ScrollView::endDrag(bool glide) {
     tracking_ = false;
     sender_ = nullptr;
+    senderLife_.reset();
     const bool wasDragging = dragging_;
     dragging_ = false;
     // A finger that rested before lifting leaves no glide.
@@ -271,6 +272,7 @@ void ScrollView::beginTracking(const Touch& touch, Widget* sender) {
     tracking_ = true;
     trackedTouch_ = touch.id;
     sender_ = sender;
+    senderLife_ = sender ? sender->lifeToken() : std::weak_ptr<void>();
     stopAutoScroll();
     dragging_ = false;
     childrenCancelled_ = false;
@@ -296,9 +298,10 @@ void ScrollView::trackMove(const Touch& touch) {
 }
 
 bool ScrollView::onTouchBegan(const Touch& touch) {
-    // A child in front took this touch and hands it up: claim it only to swallow it.
+    // A child in front took this touch and hands it up; claiming it too lets us swallow it and
+    // hear its end should that child leave the scene mid-touch.
     if (tracking_ && trackedTouch_ == touch.id)
-        return acceptsTouchAt(touch.location) && isSwallowTouches();
+        return acceptsTouchAt(touch.location);
     if (!Widget::onTouchBegan(touch))
         return false;
     beginTracking(touch, nullptr);
@@ -307,20 +310,26 @@ bool ScrollView::onTouchBegan(const Touch& touch) {
 
 void ScrollView::onTouchMoved(const Touch& touch) {
     Widget::onTouchMoved(touch);
-    if (tracking_ && !sender_ && trackedTouch_ == touch.id)
+    if (ownsPhase(touch))
         trackMove(touch);
 }
 
 void ScrollView::onTouchEnded(const Touch& touch) {
     Widget::onTouchEnded(touch);
-    if (tracking_ && !sender_ && trackedTouch_ == touch.id)
+    if (ownsPhase(touch))
         endDrag(true);
 }
 
 void ScrollView::onTouchCancelled(const Touch& touch) {
     Widget::onTouchCancelled(touch);
-    if (tracking_ && !sender_ && trackedTouch_ == touch.id)
+    if (ownsPhase(touch))
         endDrag(false);
+}
+
+bool ScrollView::ownsPhase(const Touch& touch) const {
+    if (!tracking_ || trackedTouch_ != touch.id)
+        return false;
+    return !sender_ || senderLife_.expired() || !sender_->isRunning();
 }
 
 void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, const Touch& touch) {

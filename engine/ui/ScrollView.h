@@ -119,6 +119,8 @@ private:
     void beginTracking(const Touch& touch, Widget* sender);
     void trackMove(const Touch& touch);
     void endDrag(bool glide);
+    // Our own listener's phases count while we follow our own touch, or once its sender has left.
+    [[nodiscard]] bool ownsPhase(const Touch& touch) const;
     void cancelChildTouches(Node* node);
     void fire(EventType type);
 
@@ -135,6 +137,7 @@ private:
     bool tracking_ = false;
     int trackedTouch_ = -1;
     Widget* sender_ = nullptr;
+    std::weak_ptr<void> senderLife_;
     bool dragging_ = false;
     bool childrenCancelled_ = false;
     struct Sample {

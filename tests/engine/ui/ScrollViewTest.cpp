@@ -133,6 +133,20 @@ TEST_F(ScrollViewTest, BounceOnGoesPastTheEndAndSpringsBack) {
     EXPECT_EQ(seen.back(), ScrollView::EventType::AUTOSCROLL_ENDED);
 }
 
+TEST_F(ScrollViewTest, ButtonLeavingMidDragStillEndsTheDrag) {
+    view->setBounceEnabled(true);
+    touches.touchBegan(scene, {300, 300});
+    touches.touchMoved({350, 300});
+    touches.touchMoved({400, 300});
+    ASSERT_GT(offsetX(), 0);
+    house->removeFromParent();
+    touches.touchMoved({420, 300});
+    touches.touchEnded({420, 300});
+    settle();
+    EXPECT_FALSE(view->isDragging());
+    EXPECT_FLOAT_EQ(offsetX(), 0);
+}
+
 TEST_F(ScrollViewTest, OffsetIsSetAtOnceWithoutRangeCheckAndJumpsReachTheEnds) {
     view->setInnerContainerPosition({-1234, 0});
     EXPECT_FLOAT_EQ(offsetX(), -1234);
