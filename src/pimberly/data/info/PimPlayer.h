@@ -1,0 +1,105 @@
+#pragma once
+// The child's progress and settings: one field per stored key of the record "PimData" inside the
+// core's user record. Screens change a field, then call saveValues(), which writes every field
+// back and saves the whole user record. Lists and records (Levs, TestOnOff, ...) are not copied:
+// their accessors reach into the record itself, so a card learnt is in the record at once.
+//
+//   PimPlayer player(userData, [] { saveUserData(); });
+//   player.loadValues();
+//   player.OnFirst = true; player.saveValues();
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/data/Json.h"
+#include "engine/render/Types.h"
+
+namespace pim {
+
+class PimPlayer {
+public:
+    // Key name -> stored text. Each equals its name except IsPlayMusic_key.
+    struct keys {
+        static constexpr const char* OnFirst_key = "OnFirst_key";
+        static constexpr const char* FirstStuday_key = "FirstStuday_key";
+        static constexpr const char* FirstTest_key = "FirstTest_key";
+        static constexpr const char* SleepTime_key = "SleepTime_key";
+        static constexpr const char* LoginTime = "LoginTime";
+        static constexpr const char* SignOutTime = "SignOutTime";
+        static constexpr const char* Pos_key = "Pos_key";
+        static constexpr const char* IsPlayMusic_key = "isplaymusic_key";
+        static constexpr const char* IsPlaySounds_key = "IsPlaySounds_key";
+        static constexpr const char* CardNum_key = "CardNum_key";
+        static constexpr const char* Levs_key = "Levs_key";
+        static constexpr const char* TestOnOff_key = "TestOnOff_key";
+        static constexpr const char* TestOn_key = "TestOn_key";
+        static constexpr const char* mapNodePosX_key = "mapNodePosX_key";
+        static constexpr const char* OldDay_key = "OldDay_key";
+    };
+    static constexpr engine::Vec2 kDefaultPos{430, 174};
+    static constexpr int kDefaultTestHouses = 7;
+
+    // `userData` is the core's user record (it must outlive the player); `saveUserData` writes it.
+    PimPlayer(engine::Json& userData, std::function<void()> saveUserData);
+
+    // The value under `key` in PimData; a missing key first gets `def` stored under it. A stored
+    // false or 0 counts as a value.
+    engine::Json& getValue(const std::string& key, const engine::Json& def);
+    // Stores the value under the key; a null value removes the key.
+    void setValue(const std::string& key, const engine::Json& value);
+    // Every field from its key, in the fixed order; wrong types read as missing. Saves nothing.
+    void loadValues();
+    // Every field back into PimData, then the whole user record to the device.
+    void saveValues();
+    // In host mode with the host's login record: the whole record to the server (30000).
+    void saveDataToServer();
+    // How often saveValues has run (the reply station keeps progress made after the start).
+    [[nodiscard]] int saveCount() const { return saves_; }
+    // The host's music and sound switches ("yinyue", "yinxiao" of sysData) become the game's.
+    void takeHostSwitches();
+
+    // The record PimData itself (created empty when missing or not a record).
+    [[nodiscard]] engine::Json& record();
+
+    // --- lists and records, living in PimData ---
+    [[nodiscard]] engine::Json& LoginTime();
+    [[nodiscard]] engine::Json& SignOutTime();
+    [[nodiscard]] engine::Json& Levs();
+    [[nodiscard]] engine::Json& TestOnOff();
+    [[nodiscard]] engine::Json& TestOn();
+    [[nodiscard]] engine::Json& OldDay();
+
+    // Reading rules: a missing or null house list, card record, onGet or flag entry is false.
+    [[nodiscard]] bool isCardLearnt(int houseIndex, int cardIndex);
+    [[nodiscard]] bool isTestOpen(int houseIndex);
+    [[nodiscard]] bool isTestNoticeShown(int houseIndex);
+    // The card's record, made (with the house list) when missing; houses 1..13, cards 1..15.
+    engine::Json* cardRecord(int houseIndex, int cardIndex);
+
+    // Default values; each call builds new ones.
+    [[nodiscard]] static engine::Json defaultLevs();
+    [[nodiscard]] static engine::Json defaultTestFlags();
+    [[nodiscard]] static std::string cardIdOf(int houseIndex, int cardIndex);
+
+    // --- plain fields ---
+    std::optional<engine::Vec2> Pos;  // nothing: the key leaves the record at the next save
+    bool OnFirst = false;
+    bool FirstStuday = false;
+    bool FirstTest = false;
+    int SleepTime = 1;
+    bool IsPlayMusic = true;
+    bool IsPlaySounds = true;
+    int CardNum = 1;
+    double mapNodePosX = 0;
+
+private:
+    // getValue, but a value of the wrong kind is replaced by the default (with a log line).
+    engine::Json& checked(const std::string& key, const engine::Json& def, bool (*ok)(const engine::Json&));
+    [[nodiscard]] static bool flagAt(const engine::Json& list, int index);
+
+    engine::Json& userData_;
+    std::function<void()> saveUserData_;
+    int saves_ = 0;
+};
+
+}  // namespace pim

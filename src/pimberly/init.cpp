@@ -1,0 +1,114 @@
+#include "pimberly/init.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "core/ModuleRegistry.h"
+#include "core/global/Globals.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/device/Device.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/scene/Director.h"
+#include "pimberly/data/info/PimPlayer.h"
+#include "pimberly/data/sys/PimTemp.h"
+#include "pimberly/global/PimContext.h"
+#include "pimberly/global/PimMusic.h"
+#include "pimberly/scenes/MapScene.h"
+#include "pimberly/station/StationMsg.h"
+
+namespace pim {
+
+namespace {
+
+constexpr int kGameServerId = 2;
+constexpr float kMusicVolume = 0.2f;
+
+std::string processorTime() {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.3f", static_cast<double>(std::clock()) / CLOCKS_PER_SEC);
+    return buf;
+}
+
+}  // namespace
+
+void printBanner(const std::string& title) {
+    const std::string rule(59, '=');
+    engine::log(rule);
+    engine::log(std::string(14, ' ') + title);
+    engine::log(rule);
+}
+
+void buttonMusicFun() {
+    engine::log("播放点击音效");
+}
+
+std::any* requirePM(const std::string& modname) {
+    engine::log("引用 ［PIM->mode］ : " + modname + ", time:[" + processorTime() + "]");
+    auto& modules = core::G().modules;
+    // Only a first load counts: a module the plain loader brought in is never recorded.
+    if (!modules.isLoaded(modname))
+        P().loadedModules.insert(modname);
+    return modules.require(modname);
+}
+
+std::any* reloadPM(const std::string& modname) {
+    core::G().modules.unload(modname);
+    P().loadedModules.erase(modname);
+    return requirePM(modname);
+}
+
+void init() {
+    printBanner("LOAD QUILLORY_PIM FRAMEWORK");
+    P().loadedModules.clear();
+
+    requirePM("pimberly.data.info.PimPlayer");
+    requirePM("pimberly.global.PimMusic");
+    requirePM("pimberly.global.PimGlobal");
+    requirePM("pimberly.data.sys.PimTemp");
+    requirePM("pimberly.manager.PimTimeManager");
+    requirePM("pimberly.station.StationMsg");
+
+    core::G().GAME_SERVER_ID = kGameServerId;
+
+    auto& g = core::G();
+    if (g.IS_QUILLORY_PLAT) {
+        if (auto userid = StationMsg::hostUserId())
+            StationMsg::pushToServer(StationMsg::getGameDataFields(*userid));
+    } else {
+        engine::Audio::instance().setMusicVolume(kMusicVolume);
+    }
+
+    engine::Device::instance().seedRandom();
+    // The intro video and title scenes come later; the map is the first scene for now.
+    engine::Director::instance().replaceScene(std::make_unique<MapScene>());
+}
+
+void cleanPimFrame() {
+    auto& g = core::G();
+    if (g.IS_QUILLORY_PLAT && PimContext::exists() && P().PimPlayer) {
+        if (auto userid = StationMsg::hostUserId())
+            StationMsg::pushToServer(StationMsg::saveGameDataFields(*userid, P().PimPlayer->record()));
+    }
+
+    PimContext& c = P();
+    c.PimPlayer.reset();
+    c.PimTemp.reset();
+    if (c.stationMsg)
+        c.stationMsg->dispose();
+    c.stationMsg.reset();
+
+    for (const auto& name : c.loadedModules)
+        g.modules.unload(name);
+
+    auto& frames = engine::SpriteFrameCache::instance();
+    engine::log("SpriteFrameCache frames: " + std::to_string(frames.size()));
+    frames.removeUnusedSpriteFrames();
+
+    printBanner("CLEAN QUILLORY_PIM FRAMEWORK");
+    g.modules.unload("pimberly.init");
+    g.modules.unload("pimberly.scenes.PimMainScene");
+    c.loadedModules.clear();
+}
+
+}  // namespace pim

@@ -1,0 +1,128 @@
+#include "pimberly/scenes/MapScene.h"
+
+#include "core/global/Globals.h"
+#include "core/manager/MessageManager.h"
+#include "core/util/GFuncs.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
+#include "pimberly/data/info/PimPlayer.h"
+#include "pimberly/global/PimContext.h"
+#include "pimberly/global/PimMusic.h"
+#include "pimberly/init.h"
+#include "pimberly/view/PimButtons.h"
+#include "pimberly/view/babytalk/BabyTalk.h"
+#include "pimberly/view/mapnode/MapNode.h"
+
+namespace pim {
+
+namespace {
+
+PimMusic* music() {
+    return PimContext::exists() ? P().PimMusic.get() : nullptr;
+}
+PimPlayer* player() {
+    return PimContext::exists() ? P().PimPlayer.get() : nullptr;
+}
+
+engine::Button* addButton(engine::Scene* scene, const char* image, engine::Vec2 centre,
+                          std::function<void()> fn) {
+    auto button = engine::Button::create(image);
+    button->setPosition(centre);
+    auto* b = scene->addChild(std::move(button), 1);
+    PimButtons::addClick(b, std::move(fn));
+    return b;
+}
+
+}  // namespace
+
+MapScene::MapScene() {
+    setName("BaseScene");
+    const float w = engine::Director::instance().getWinSize().width;
+
+    auto scroll = engine::ScrollView::create();
+    scroll->setContentSize({w, MapNode::kMapHeight});
+    scroll->setPosition(0, 0);
+    scroll->setDirection(engine::ScrollView::Direction::HORIZONTAL);
+    scroll->setBounceEnabled(false);
+    scroll->setInnerContainerSize({MapNode::kMapWidth, MapNode::kMapHeight});
+    scroll->setInnerContainerPosition({0, 0});
+    scroll_ = addChild(std::move(scroll), 0);
+    mapNode_ = scroll_->addChild(std::make_unique<MapNode>());
+    mapNode_->setPScroll(scroll_);
+    mapNode_->setPosition(0, 0);
+
+    book_ = addButton(this, "image/icon_book.png", {w - 90, 668}, [this] { toBook(); });
+    if (!core::G().IS_QUILLORY_PLAT)
+        set_ = addButton(this, "image/set/set.png", {100, 699}, [this] { showSettings(); });
+    else
+        back_ = addButton(this, "image/backquillory.png", {120, 668}, [this] { backToHost(); });
+
+    scheduleUpdate([this](float dt) { updataFrame(dt); });
+}
+
+MapScene::~MapScene() {
+    dispose();
+}
+
+void MapScene::onEnter() {
+    engine::Scene::onEnter();
+    if (auto* m = music())
+        m->playBgMusic("music/mapmusic.mp3");
+    PimPlayer* p = player();
+    // Saved before the bubble shows, so the guide shows once even if the game closes under it.
+    if (p && !p->OnFirst) {
+        p->OnFirst = true;
+        p->saveValues();
+        if (auto* m = music())
+            m->playEffect("music/dialogue_start.mp3", false);
+        if (auto& funcs = core::G().GFuncs)
+            funcs->showWin(std::make_unique<BabyTalk>(kGuideForm));
+    }
+    // As stored, without a range check: the first drag brings it back into range.
+    scroll_->setInnerContainerPosition({p ? static_cast<float>(p->mapNodePosX) : 0.f, 0});
+}
+
+void MapScene::onExit() {
+    // After the host clean-up there is no record any more, and nothing is stored.
+    if (PimPlayer* p = player()) {
+        p->mapNodePosX = scroll_->getInnerContainerPosition().x;
+        p->saveValues();
+    }
+    unscheduleUpdate();
+    if (auto* m = music())
+        m->stopSounds();
+    engine::Scene::onExit();
+    dispose();
+}
+
+void MapScene::updataFrame(float dt) {
+    if (mapNode_)
+        mapNode_->onEveryFrame(dt);
+}
+
+void MapScene::dispose() {
+    if (auto& bus = core::G().message)
+        bus->removeMessageByTarget(this);
+}
+
+void MapScene::toBook() {
+    // The card book comes later; a scene named for it stands in.
+    auto scene = std::make_unique<engine::Scene>();
+    scene->setName("PimMainScene");
+    engine::Director::instance().replaceScene(std::move(scene));
+}
+
+void MapScene::showSettings() {
+    engine::logInfo("MapScene: the settings dialog is not in this build yet");
+}
+
+void MapScene::backToHost() {
+    if (auto* m = music())
+        m->stopMusic();
+    dispose();
+    cleanPimFrame();
+}
+
+}  // namespace pim

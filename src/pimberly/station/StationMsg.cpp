@@ -1,0 +1,164 @@
+#include "pimberly/station/StationMsg.h"
+
+#include "core/global/CoreGlobal.h"
+#include "core/global/Globals.h"
+#include "core/manager/MessageManager.h"
+#include "core/net/QYHttp.h"
+#include "core/protocol/coreprotocol.h"
+#include "engine/base/Log.h"
+#include "pimberly/data/info/PimPlayer.h"
+
+namespace pim {
+
+using engine::Json;
+using Keys = PimPlayer::keys;
+
+StationMsg::StationMsg(PimPlayer& player) : player_(player), savesAtStart_(player.saveCount()) {}
+
+StationMsg::~StationMsg() {
+    dispose();
+}
+
+StationMsg* StationMsg::init() {
+    auto& bus = core::G().message;
+    if (!bus) {
+        engine::logError("StationMsg: no message bus; the game hears no server replies");
+        return this;
+    }
+    bus->addMessage(this, core::CoreMesgType::httpData, "onHttpData",
+                    [this](const Json& msg) { onHttpData(msg); });
+    listening_ = true;
+    return this;
+}
+
+void StationMsg::dispose() {
+    if (!listening_)
+        return;
+    if (auto& bus = core::G().message)
+        bus->removeMessageByTarget(this);
+    listening_ = false;
+}
+
+void StationMsg::onHttpData(const Json& msg) {
+    if (!msg.is_object() || !msg.contains("data") || msg["data"].is_null())
+        return;
+    const Json& reply = msg["data"];
+    engine::log(engine::encodeJson(reply));
+    if (!reply.is_object())
+        return;
+    const Json fid = reply.value("function_id", Json());
+    if (fid.is_number() && fid.get<double>() == kGetSmallGameData)
+        takeServerCopy(reply);
+}
+
+void StationMsg::takeServerCopy(const Json& reply) {
+    const Json data = reply.value("data", Json());
+    if (data == Json("") || data == Json("{}")) {
+        engine::log("获取小游戏数据为空");
+        return;
+    }
+    if (!data.is_string()) {
+        engine::logError("30001: the game data is not a text; the local record stays");
+        return;
+    }
+    auto decoded = engine::decodeJson(data.get<std::string>());
+    if (!decoded || !decoded->is_object()) {
+        engine::logError("30001: the game data is not a record; the local record stays");
+        return;
+    }
+    // Progress made on this device since the game started must not be thrown away by a copy
+    // that the server sent before it knew of it.
+    if (player_.saveCount() > savesAtStart_)
+        keepLocalProgress(player_.record(), *decoded);
+    player_.record() = std::move(*decoded);
+    player_.loadValues();
+}
+
+std::optional<Json> StationMsg::hostUserId() {
+    const Json& user = core::G().userData;
+    if (!user.is_object())
+        return std::nullopt;
+    const Json login = user.value("coreUserData", Json());
+    if (!login.is_object() || !login.contains("userid"))
+        return std::nullopt;
+    return login["userid"];
+}
+
+Json StationMsg::getGameDataFields(const Json& userid) {
+    return {{"function_id", core::coreprotocol::getSmallGameData},
+            {"userid", userid},
+            {"gameid", core::G().GAME_SERVER_ID}};
+}
+
+Json StationMsg::saveGameDataFields(const Json& userid, const Json& pimData) {
+    return {{"function_id", core::coreprotocol::saveSmallGameData},
+            {"userid", userid},
+            {"gameid", core::G().GAME_SERVER_ID},
+            {"data", pimData}};
+}
+
+void StationMsg::keepLocalProgress(const Json& local, Json& server) {
+    if (!local.is_object() || !server.is_object())
+        return;
+    for (const char* key : {Keys::OnFirst_key, Keys::FirstStuday_key, Keys::FirstTest_key})
+        if (local.value(key, Json()) == Json(true))
+            server[key] = true;
+
+    for (const char* key : {Keys::TestOnOff_key, Keys::TestOn_key}) {
+        const Json& mine = local.value(key, Json());
+        if (!mine.is_array())
+            continue;
+        Json& theirs = server[key];
+        if (!theirs.is_array())
+            theirs = Json::array();
+        for (size_t i = 0; i < mine.size(); ++i) {
+            if (mine[i] != Json(true))
+                continue;
+            while (theirs.size() <= i)
+                theirs.push_back(false);
+            theirs[i] = true;
+        }
+    }
+
+    const Json& levs = local.value(Keys::Levs_key, Json());
+    if (!levs.is_array())
+        return;
+    Json& target = server[Keys::Levs_key];
+    if (!target.is_array())
+        target = PimPlayer::defaultLevs();
+    for (size_t h = 0; h < levs.size(); ++h) {
+        if (!levs[h].is_array())
+            continue;
+        for (size_t c = 0; c < levs[h].size(); ++c) {
+            const Json& card = levs[h][c];
+            if (!card.is_object() || card.value("onGet", Json()) != Json(true))
+                continue;
+            while (target.size() <= h)
+                target.push_back(Json::array());
+            if (!target[h].is_array())
+                target[h] = Json::array();
+            while (target[h].size() <= c)
+                target[h].push_back(nullptr);
+            if (!target[h][c].is_object())
+                target[h][c] = card;
+            target[h][c]["onGet"] = true;
+        }
+    }
+}
+
+}  // namespace pim
+
+namespace pim {
+
+bool StationMsg::pushToServer(const Json& fields) {
+    auto& https = core::G().https;
+    if (!https) {
+        engine::logError("StationMsg: no HTTP client; request " +
+                         engine::encodeJson(fields.value("function_id", Json())) + " not sent");
+        return false;
+    }
+    https->pushData(fields, core::coreprotocol::smallGameUrl, false, false);
+    return true;
+}
+
+}  // namespace pim

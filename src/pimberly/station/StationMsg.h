@@ -1,0 +1,54 @@
+#pragma once
+// The game's reply station: hears every "httpData" message, logs the reply and, for function
+// 30001, puts the server's copy of the game record in place of the local one.
+//
+//   auto station = std::make_unique<StationMsg>(player);
+//   station->init();     // listens on the message bus
+//   station->dispose();  // stops listening
+#include <optional>
+
+#include "engine/data/Json.h"
+
+namespace pim {
+
+class PimPlayer;
+
+class StationMsg {
+public:
+    static constexpr int kGetSmallGameData = 30001;
+    static constexpr int kSaveSmallGameData = 30000;
+
+    explicit StationMsg(PimPlayer& player);
+    ~StationMsg();
+    StationMsg(const StationMsg&) = delete;
+    StationMsg& operator=(const StationMsg&) = delete;
+
+    // Subscribes onHttpData to "httpData"; returns the station.
+    StationMsg* init();
+    // The handler; `msg` is the message, its field "data" the decoded reply.
+    void onHttpData(const engine::Json& msg);
+    // Drops every listener of the station from the message bus.
+    void dispose();
+
+    // The host user's id from the login record "coreUserData" of the user record, when present.
+    [[nodiscard]] static std::optional<engine::Json> hostUserId();
+    // The request fields of 30001 (get) and 30000 (save) for the user.
+    [[nodiscard]] static engine::Json getGameDataFields(const engine::Json& userid);
+    [[nodiscard]] static engine::Json saveGameDataFields(const engine::Json& userid,
+                                                         const engine::Json& pimData);
+    // Queues a request to the small-game path, without retry and without duplicates; false when
+    // there is no HTTP client to take it.
+    static bool pushToServer(const engine::Json& fields);
+
+    // Learnt cards, opened tests and shown guides of `local` are kept in `server` (never unlearnt).
+    static void keepLocalProgress(const engine::Json& local, engine::Json& server);
+
+private:
+    void takeServerCopy(const engine::Json& reply);
+
+    PimPlayer& player_;
+    int savesAtStart_ = 0;
+    bool listening_ = false;
+};
+
+}  // namespace pim
