@@ -68,8 +68,9 @@ TEST_P(TimelineTest, LandsWhereAndWhenItShould) {
     for (const auto& [tick, expected] : checks) {
         ticks(tick - now);
         now = tick;
-        if (expected)
+        if (expected) {
             EXPECT_NEAR(c.read(*n), *expected, 1e-3) << c.what << " after " << tick << " ticks";
+        }
         EXPECT_EQ(n->getNumberOfRunningActions(), tick >= c.doneTick ? 0u : 1u)
             << c.what << " after " << tick;
     }
