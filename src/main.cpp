@@ -1,12 +1,15 @@
-// The game binary: options, the application loop, and either a window or a scenario run.
+// The game binary: options, then the entry steps (the first error handler, the core start-up,
+// the application object and its run), in a window or as a scenario run.
 #include <cstdio>
+#include <optional>
 #include <variant>
 
+#include "app/MyApp.h"
+#include "core/ErrorHandler.h"
+#include "core/init.h"
 #include "engine/app/Application.h"
 #include "engine/base/Guard.h"
 #include "engine/scenario/ScenarioRunner.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 
 #ifndef PIM_DEFAULT_RES
 #define PIM_DEFAULT_RES "res"
@@ -19,7 +22,8 @@ int main(int argc, char** argv) {
         return err->exitCode;
     }
     auto options = std::get<engine::AppOptions>(parsed);
-    if (options.resDir.empty()) options.resDir = PIM_DEFAULT_RES;
+    if (options.resDir.empty())
+        options.resDir = PIM_DEFAULT_RES;
 
     std::variant<engine::Scenario, std::string> scenario;
     if (!options.scenarioFile.empty()) {
@@ -30,16 +34,21 @@ int main(int argc, char** argv) {
         }
     }
 
-    engine::Application app(options);
-    if (!app.init()) return 1;
-    auto start = [] {
-        auto scene = engine::Scene::create();
-        scene->setName("BaseScene");
-        engine::Director::instance().runWithScene(std::move(scene));
-    };
-    if (options.scenarioFile.empty()) return app.run(start);
+    engine::Application application(options);
+    if (!application.init())
+        return 1;
+    // The runner reads the log from here on, so the start-up's lines count for its expectations.
+    std::optional<engine::ScenarioRunner> runner;
+    if (!options.scenarioFile.empty())
+        runner.emplace(application, options.shotsDir);
 
-    engine::ScenarioRunner runner(app, options.shotsDir);
+    core::installMainTrackback();
+    engine::guarded([] { core::init(); });
+    app::MyApp myApp(&application);
+    auto start = [&myApp] { myApp.run(); };
+    if (!runner)
+        return application.run(start);
+
     engine::guarded(start);
-    return runner.run(std::get<engine::Scenario>(scenario));
+    return runner->run(std::get<engine::Scenario>(scenario));
 }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "core/ModuleRegistry.h"
 #include "core/global/GameContext.h"
 #include "core/global/Service.h"
 #include "engine/data/Json.h"
@@ -102,8 +103,11 @@ struct Globals {
     int GAME_SERVER_ID = 0;
     std::unique_ptr<GameContext> game;  // the game's own globals; dropped when leaving for the host
 
+    ModuleRegistry modules;  // the module loader's registry
+
     // The application object (`app`); set by AppBase, not owned.
     AppBase* app = nullptr;
+    bool exitAlertShowing = false;  // the exit question waits for an answer
 };
 
 // The one context.

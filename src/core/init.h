@@ -1,0 +1,25 @@
+#pragma once
+// The core start-up: prints its banners, sets the server globals and the cache folder, creates
+// every global service of the core in its fixed order, sets up the platform switches, the
+// channel SDK and the user record, and installs the core's error handler last. Runs once, after
+// the engine is up and before the first scene.
+//
+//   core::installMainTrackback();
+//   core::init();
+#include <string>
+
+namespace core {
+
+void init();
+
+// The cache folder for a writable folder on a platform: on "ios" each "Documents" becomes
+// "Library/Caches"; elsewhere the folder as it is.
+[[nodiscard]] std::string cacheFolderFor(const std::string& platform, const std::string& writablePath);
+
+// True on the desktop platforms ("windows", "mac", and "linux", which this app treats alike).
+[[nodiscard]] bool isPcPlatform(const std::string& platform);
+
+// A banner title centred in 59 characters.
+[[nodiscard]] std::string centred(const std::string& title, std::size_t width = 59);
+
+}  // namespace core
