@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Renderer.h"
+#include "engine/scene/DrawNode.h"
 
 namespace engine {
 
@@ -26,9 +27,13 @@ Rect ClippingNode::stencilRect(const Affine& world) const {
     if (!stencil_)
         return {};
     const Affine t = world * stencil_->nodeToParentTransform();
-    const Size s = stencil_->getContentSize();
-    const Vec2 pts[4] = {t.apply({0, 0}), t.apply({s.width, 0}), t.apply({s.width, s.height}),
-                         t.apply({0, s.height})};
+    // A drawn stencil (a rectangle drawn as a polygon) clips to its shapes; others to their content.
+    Rect local(0, 0, stencil_->getContentSize().width, stencil_->getContentSize().height);
+    if (const auto* shapes = dynamic_cast<const DrawNode*>(stencil_.get());
+        shapes && !shapes->triangles().empty())
+        local = shapes->getShapeBounds();
+    const Vec2 pts[4] = {t.apply({local.minX(), local.minY()}), t.apply({local.maxX(), local.minY()}),
+                         t.apply({local.maxX(), local.maxY()}), t.apply({local.minX(), local.maxY()})};
     float x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
     for (const Vec2& p : pts) {
         x0 = std::min(x0, p.x);

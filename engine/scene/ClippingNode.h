@@ -1,7 +1,8 @@
 #pragma once
 // Draws its children only inside its stencil: a node (not drawn, not a child) whose content
-// rectangle, taken through this node's world transform, gives the clip. Rotated stencils clip
-// to their axis-aligned hull. Nested clips intersect.
+// rectangle (for a DrawNode, the bounds of its shapes), taken through this node's world
+// transform, gives the clip. Rotated stencils clip to their axis-aligned hull. Nested clips
+// intersect.
 //
 //   auto clip = ClippingNode::create(Rect(0, 0, w, h));
 //   clip->addChild(std::move(content));

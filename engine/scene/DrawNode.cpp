@@ -153,6 +153,19 @@ void DrawNode::drawSolidRect(Vec2 origin, Vec2 destination, Color4B color) {
     drawPolygon({origin, {destination.x, origin.y}, destination, {origin.x, destination.y}}, color, 0, {});
 }
 
+Rect DrawNode::getShapeBounds() const {
+    if (vertices_.empty())
+        return {};
+    float x0 = vertices_[0].pos.x, x1 = x0, y0 = vertices_[0].pos.y, y1 = y0;
+    for (const Vertex& v : vertices_) {
+        x0 = std::min(x0, v.pos.x);
+        x1 = std::max(x1, v.pos.x);
+        y0 = std::min(y0, v.pos.y);
+        y1 = std::max(y1, v.pos.y);
+    }
+    return Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
 void DrawNode::draw(Renderer& renderer, const Affine& world, std::uint8_t opacity, Color3B color) {
     if (vertices_.empty() || opacity == 0)
         return;

@@ -30,6 +30,8 @@ public:
     void clear() { vertices_.clear(); }
 
     [[nodiscard]] const std::vector<Vertex>& triangles() const { return vertices_; }
+    // The rectangle (node space) around everything drawn; empty when nothing is.
+    [[nodiscard]] Rect getShapeBounds() const;
     // Triangle corner indices of a simple polygon: a fan when convex, ear clipping otherwise.
     [[nodiscard]] static std::vector<int> triangulate(const std::vector<Vec2>& points);
 

@@ -116,12 +116,18 @@ TEST_F(GoldenSceneTest, ColoursStandWhereTheyMust) {
     EXPECT_GT(lit, 40);
 }
 
-TEST_F(GoldenSceneTest, NestedClipsIntersectAndMissingStencilShowsNothing) {
+TEST_F(GoldenSceneTest, NestedAndDrawnStencilsClipAndMissingStencilShowsNothing) {
     scene->addChild(LayerColor::create(kBackground), -10);
     auto* outer = scene->addChild(ClippingNode::create(Rect(0, 0, 200, 200)));
     auto* inner = outer->addChild(ClippingNode::create(Rect(100, 100, 200, 200)));
     auto* s = inner->addChild(Sprite::createWithTexture(solidTexture(400, 400, kYellow)));
     s->setPosition({150, 150});
+    // The carousel's way: a rectangle drawn as a polygon is the stencil.
+    auto drawn = DrawNode::create();
+    drawn->drawPolygon({{400, 400}, {500, 400}, {500, 500}, {400, 500}}, {255, 255, 255, 255}, 0, {});
+    auto* strip = scene->addChild(ClippingNode::create(std::move(drawn)));
+    auto* wide = strip->addChild(Sprite::createWithTexture(solidTexture(300, 300, kGreen)));
+    wide->setPosition({450, 450});
     auto* bare = scene->addChild(ClippingNode::create(std::unique_ptr<Node>()));
     auto* hidden = bare->addChild(Sprite::createWithTexture(solidTexture(50, 50, kRed)));
     hidden->setPosition({800, 600});
@@ -131,6 +137,9 @@ TEST_F(GoldenSceneTest, NestedClipsIntersectAndMissingStencilShowsNothing) {
     EXPECT_EQ(pixelAt(px, 50, 50), kBackground);
     EXPECT_EQ(pixelAt(px, 250, 250), kBackground);
     EXPECT_EQ(pixelAt(px, 800, 600), kBackground);
+    EXPECT_EQ(pixelAt(px, 450, 450), kGreen);
+    EXPECT_EQ(pixelAt(px, 390, 450), kBackground);
+    EXPECT_EQ(pixelAt(px, 450, 510), kBackground);
 }
 
 }  // namespace
