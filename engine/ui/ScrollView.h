@@ -8,6 +8,7 @@
 // is turned off) or that a widget on it takes and hands up. Once such a touch has moved more than
 // kChildCancelDistance, the children's touches are cancelled, so a drag that starts on a button
 // scrolls and never clicks it. A button drawn above the view but not on it keeps its touches.
+// The glide and the spring-back run in update(), so the view keeps its own scheduleUpdate().
 //
 //   auto view = ScrollView::create();
 //   view->setContentSize({w, 768});
