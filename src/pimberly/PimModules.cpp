@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/ModuleRegistry.h"
+#include "core/data/UserData.h"
 #include "core/global/Globals.h"
 #include "engine/base/Log.h"
 #include "pimberly/config/ContentTables.h"
@@ -11,15 +12,15 @@
 #include "pimberly/global/PimContext.h"
 #include "pimberly/global/PimMusic.h"
 #include "pimberly/init.h"
+#include "pimberly/scenes/MapScene.h"
 #include "pimberly/station/StationMsg.h"
 
 namespace pim {
 
 namespace {
 
-// The core's saveUserData, once the user record store is in the tree.
 void saveUserRecord() {
-    engine::logInfo("PimPlayer: user record kept in memory only");
+    core::saveUserData();
 }
 
 PimPlayer* loadPlayer() {
@@ -76,6 +77,11 @@ void registerGameModules(core::ModuleRegistry& modules) {
         modules.registerModule("pimberly.manager.PimTimeManager", [] { return std::any(); });
     if (!modules.isRegistered("pimberly.global.PimGlobal"))
         modules.registerModule("pimberly.global.PimGlobal", [] { return std::any(true); });
+    // The map scene as a scene factory, for the core's template scene.
+    modules.registerModule("pimberly.scenes.MapScene", [] {
+        return std::any(
+            std::function<std::unique_ptr<engine::Scene>()>([] { return std::make_unique<MapScene>(); }));
+    });
     for (const auto& name : contentModuleNames())
         if (!modules.isRegistered(name))
             modules.registerModule(name, [name] { return std::any(&contentTable(name)); });

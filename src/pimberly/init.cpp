@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "core/ModuleRegistry.h"
+#include "core/effect/ButtonEffect.h"
 #include "core/global/Globals.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
@@ -68,6 +69,9 @@ void init() {
     requirePM("pimberly.data.sys.PimTemp");
     requirePM("pimberly.manager.PimTimeManager");
     requirePM("pimberly.station.StationMsg");
+
+    if (auto& effect = core::G().ButtonEffect)
+        effect->buttonMusicFun = buttonMusicFun;
 
     core::G().GAME_SERVER_ID = kGameServerId;
 

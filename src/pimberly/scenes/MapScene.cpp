@@ -2,6 +2,7 @@
 
 #include "core/global/Globals.h"
 #include "core/manager/MessageManager.h"
+#include "core/platform/HostInterface.h"
 #include "core/util/GFuncs.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -38,7 +39,6 @@ engine::Button* addButton(engine::Scene* scene, const char* image, engine::Vec2 
 }  // namespace
 
 MapScene::MapScene() {
-    setName("BaseScene");
     const float w = engine::Director::instance().getWinSize().width;
 
     auto scroll = engine::ScrollView::create();
@@ -67,7 +67,7 @@ MapScene::~MapScene() {
 }
 
 void MapScene::onEnter() {
-    engine::Scene::onEnter();
+    core::BaseScene::onEnter();
     if (auto* m = music())
         m->playBgMusic("music/mapmusic.mp3");
     PimPlayer* p = player();
@@ -93,7 +93,7 @@ void MapScene::onExit() {
     unscheduleUpdate();
     if (auto* m = music())
         m->stopSounds();
-    engine::Scene::onExit();
+    core::BaseScene::onExit();
     dispose();
 }
 
@@ -109,7 +109,7 @@ void MapScene::dispose() {
 
 void MapScene::toBook() {
     // The card book comes later; a scene named for it stands in.
-    auto scene = std::make_unique<engine::Scene>();
+    auto scene = std::make_unique<core::BaseScene>();
     scene->setName("PimMainScene");
     engine::Director::instance().replaceScene(std::move(scene));
 }
@@ -122,6 +122,8 @@ void MapScene::backToHost() {
     if (auto* m = music())
         m->stopMusic();
     dispose();
+    // The host's game centre takes over here once the host interface offers it.
+    core::HostInterface::enterPlatToDo();
     cleanPimFrame();
 }
 

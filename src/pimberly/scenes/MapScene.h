@@ -4,7 +4,7 @@
 // scene; the scroll offset lives in the player record between visits.
 //
 //   engine::Director::instance().replaceScene(std::make_unique<MapScene>());
-#include "engine/scene/Scene.h"
+#include "core/base/BaseScene.h"
 
 namespace engine {
 class ScrollView;
@@ -15,7 +15,7 @@ namespace pim {
 
 class MapNode;
 
-class MapScene : public engine::Scene {
+class MapScene : public core::BaseScene {
 public:
     static constexpr int kGuideForm = 2;
 

@@ -13,7 +13,7 @@
 
 namespace pim {
 
-BabyTalk::BabyTalk(int form) {
+BabyTalk::BabyTalk(int form) : QYTipNode(true) {
     const float w = engine::Director::instance().getWinSize().width;
     auto panel =
         engine::Scale9Sprite::create("image/babydialog/word_frame.png", engine::Rect(80, 80, 10, 10));

@@ -5,8 +5,8 @@
 //
 //   PimMusic.playEffect("music/dialogue_start.mp3", false);
 //   showWin(std::make_unique<BabyTalk>(2));
+#include "core/view/tip/QYTipNode.h"
 #include "engine/scene/Scale9Sprite.h"
-#include "pimberly/view/PimTipBase.h"
 
 namespace engine {
 class Armature;
@@ -14,7 +14,7 @@ class Armature;
 
 namespace pim {
 
-class BabyTalk : public PimTipBase {
+class BabyTalk : public core::QYTipNode {
 public:
     static constexpr const char* kBearFile = "ani/happysad.ExportJson";
 

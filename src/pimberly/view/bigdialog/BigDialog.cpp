@@ -1,5 +1,6 @@
 #include "pimberly/view/bigdialog/BigDialog.h"
 
+#include "core/base/BaseScene.h"
 #include "engine/action/MoveBy.h"
 #include "engine/action/RepeatForever.h"
 #include "engine/action/RotateTo.h"
@@ -33,7 +34,7 @@ engine::Node* placed(engine::Node* parent, std::unique_ptr<engine::Node> node, V
 }  // namespace
 
 BigDialog::BigDialog(int num, float offset, std::function<void()> callback)
-    : num_(num), callback_(std::move(callback)) {
+    : QYTipNode(true), num_(num), callback_(std::move(callback)) {
     // The house picture's place on the screen: the first row of the house is its button row.
     auto row = MapRow::firstOfHouse(contentTable("pimberly.config.mapConfig"), num);
     start_ = row ? Vec2(offset + row->pos.x, row->pos.y) : Vec2(offset, 0);
@@ -105,13 +106,13 @@ void BigDialog::close() {
 
 void BigDialog::enterHouse() {
     // The study screen comes later; an empty scene named for it stands in.
-    auto scene = std::make_unique<engine::Scene>();
+    auto scene = std::make_unique<core::BaseScene>();
     scene->setName("StudayScene");
     engine::Director::instance().replaceScene(std::move(scene));
 }
 
 void BigDialog::onExit() {
-    PimTipBase::onExit();
+    core::QYTipNode::onExit();
     if (rayTimer_)
         engine::Director::instance().getScheduler().unschedule(rayTimer_);
     rayTimer_ = 0;

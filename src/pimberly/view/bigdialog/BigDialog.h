@@ -6,14 +6,14 @@
 //   showWin(std::make_unique<BigDialog>(7, scroll->getInnerContainerPosition().x, [&] { busy = false; }));
 #include <functional>
 
+#include "core/view/tip/QYTipNode.h"
 #include "engine/render/Types.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scheduler.h"
-#include "pimberly/view/PimTipBase.h"
 
 namespace pim {
 
-class BigDialog : public PimTipBase {
+class BigDialog : public core::QYTipNode {
 public:
     static constexpr float kGrowSeconds = 0.5f;
     static constexpr float kRaySeconds = 5;
