@@ -48,6 +48,7 @@ void Director::applyPendingScene() {
 }
 
 void Director::tick(float dt) {
+    ticking_ = true;
     applyPendingScene();
     scheduler_.tick(dt);
     if (running_) {
@@ -57,6 +58,7 @@ void Director::tick(float dt) {
             if (n->isRunning()) n->step(dt);
     }
     totalTime_ += dt;
+    ticking_ = false;
     ++frames_;
     purgeRemoved();
 }

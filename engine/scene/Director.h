@@ -38,6 +38,8 @@ public:
     [[nodiscard]] Size getWinSize() const;
     [[nodiscard]] double getTotalTime() const { return totalTime_; }
     [[nodiscard]] unsigned long getFrames() const { return frames_; }
+    // True while tick() runs: what starts now waits for the next frame's step.
+    [[nodiscard]] bool isTicking() const { return ticking_; }
 
     // Removed nodes wait here until the frame ends.
     void deferDelete(std::unique_ptr<Node> node);
@@ -59,6 +61,7 @@ private:
     double totalTime_ = 0;
     unsigned long frames_ = 0;
     bool ended_ = false;
+    bool ticking_ = false;
 };
 
 }  // namespace engine

@@ -240,6 +240,14 @@ void Node::unscheduleUpdate() {
 Action* Node::runAction(std::unique_ptr<Action> action) {
     if (!action) return nullptr;
     Action* raw = action.get();
+    const auto& director = Director::instance();
+    if (director.isTicking()) {
+        if (addedFrame_ != director.getFrames()) {
+            addedFrame_ = director.getFrames();
+            addedThisTick_ = 0;
+        }
+        ++addedThisTick_;
+    }
     actions_.push_back(std::move(action));
     raw->startWithTarget(this);
     return raw;
@@ -287,7 +295,9 @@ void Node::step(float dt) {
                 update(dt);
         });
     }
-    const size_t n = actions_.size();
+    size_t n = actions_.size();
+    const auto& director = Director::instance();
+    if (director.isTicking() && addedFrame_ == director.getFrames()) n -= std::min(n, addedThisTick_);
     for (size_t i = 0; i < n && running_; ++i) {
         Action* a = actions_[i].get();
         if (!a) continue;

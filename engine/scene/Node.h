@@ -55,7 +55,8 @@ public:
     void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
     void removeAllChildren(bool cleanup = true);
-    // Takes the node out of its parent and hands it over, still alive, without clean-up.
+    // Takes the node out of its parent and hands it over, still alive, without clean-up. Inside one
+    // of the node's own callbacks, keep it alive until the callback returns (or use removeFromParent).
     std::unique_ptr<Node> detachFromParent();
 
     // --- transform (design units, y up; rotation in degrees, clockwise) ---
@@ -200,6 +201,9 @@ private:
 
     std::vector<std::unique_ptr<Action>> actions_;
     std::vector<std::unique_ptr<Action>> finishedActions_;
+    // Actions started during a frame's tick (by a timer or another node) first step next frame.
+    unsigned long addedFrame_ = 0;
+    size_t addedThisTick_ = 0;
     std::vector<std::shared_ptr<TouchListener>> listeners_;
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "SceneFixture.h"
+#include "engine/action/Action.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
@@ -143,6 +144,33 @@ TEST_F(NodeTest, TimersFireOnVirtualTimeAndCancelledNeverFire) {
     EXPECT_EQ(once, 1);
     EXPECT_EQ(repeat, 6);
     EXPECT_EQ(cancelled, 0);
+}
+
+}  // namespace
+
+namespace {
+
+using ActionStartTest = SceneFixture;
+
+// An action started by a timer during a tick waits for the next frame, like one started between
+// frames, so both land at the same time.
+TEST_F(ActionStartTest, ActionStartedByATimerStepsFromTheNextFrame) {
+    struct Count : engine::ActionInterval {
+        int* steps;
+        explicit Count(int* s) : ActionInterval(1), steps(s) {}
+        void update(float) override { ++*steps; }
+    };
+    auto scene = Scene::create();
+    Node* n = scene->addChild(Node::create());
+    Director::instance().runWithScene(std::move(scene));
+    int byTimer = 0, between = 0;
+    Director::instance().getScheduler().scheduleOnce([&] { n->runAction(std::make_unique<Count>(&byTimer)); }, 0);
+    ticks(1);
+    n->runAction(std::make_unique<Count>(&between));
+    EXPECT_EQ(byTimer, 0);
+    ticks(1);
+    EXPECT_EQ(byTimer, 1);
+    EXPECT_EQ(between, 1);
 }
 
 }  // namespace
