@@ -257,14 +257,22 @@ void Label::relayout() {
     setContentSize(lines_.empty() && dimensions_ == Size() ? Size() : Size(boxW, boxH));
 }
 
+float Label::currentPixelScale() {
+    // Glyphs are drawn at the screen's pixel density so that a larger window keeps text sharp.
+    const float k = Renderer::installed() ? Renderer::instance().pixelsPerUnit() : 1;
+    return std::fabs(k - 1) < 1e-3f || k <= 0 ? 1 : k;
+}
+
 void Label::renderTexture() {
     textureDirty_ = false;
     texture_.reset();
+    renderedScale_ = currentPixelScale();
+    const float k = renderedScale_;
     const Size cs = getContentSize();
-    const int w = static_cast<int>(std::ceil(cs.width)), h = static_cast<int>(std::ceil(cs.height));
+    const int w = static_cast<int>(std::ceil(cs.width * k)), h = static_cast<int>(std::ceil(cs.height * k));
     if (w <= 0 || h <= 0 || !Renderer::installed())
         return;
-    TTF_Font* font = FontCache::instance().get(font_, pixelSize(size_));
+    TTF_Font* font = FontCache::instance().get(font_, pixelSize(size_ * k));
     if (!font)
         return;
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
@@ -281,7 +289,8 @@ void Label::renderTexture() {
             continue;
         // Copy, not blend: the target is transparent white, so edges keep their colour.
         SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
-        SDL_Rect dst{static_cast<int>(line.x), static_cast<int>(line.y), glyphs->w, glyphs->h};
+        SDL_Rect dst{static_cast<int>(std::lround(line.x * k)), static_cast<int>(std::lround(line.y * k)),
+                     glyphs->w, glyphs->h};
         SDL_BlitSurface(glyphs, nullptr, target, &dst);
         SDL_FreeSurface(glyphs);
     }
@@ -290,7 +299,7 @@ void Label::renderTexture() {
 }
 
 std::shared_ptr<Texture> Label::getTexture() {
-    if (textureDirty_)
+    if (textureDirty_ || renderedScale_ != currentPixelScale())
         renderTexture();
     return texture_;
 }
@@ -302,8 +311,9 @@ void Label::draw(Renderer& renderer, const Affine& world, std::uint8_t opacity, 
     if (!tex)
         return;
     const float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
+    const float k = renderedScale_;
     const Size cs = getContentSize();
-    drawTexturedRect(renderer, world, *tex, Rect(0, 0, tw, th), Rect(0, cs.height - th, tw, th),
+    drawTexturedRect(renderer, world, *tex, Rect(0, 0, tw, th), Rect(0, cs.height - th / k, tw / k, th / k),
                      {color.r, color.g, color.b, opacity});
 }
 

@@ -2,7 +2,8 @@
 // A text in a font at a size: one line, lines split at '\n', or wrapped in a box (Chinese wraps
 // between any two characters, Latin between words). Glyphs are drawn white and tinted by the node
 // colour, so a colour change costs nothing; the texture is redrawn only when the text, font, size,
-// box or alignment changed. A missing font falls back to the default CJK font.
+// box, alignment or the screen's pixel density changed. A missing font falls back to the default
+// CJK font. Layout is in design units; the glyphs are drawn at the screen's pixel density.
 //
 //   auto l = Label::create("你好", "", 30, {200, 0}, TextHAlignment::CENTER);
 //   l->setColor({255, 0, 0});
@@ -84,6 +85,7 @@ protected:
 private:
     void relayout();
     void renderTexture();
+    [[nodiscard]] static float currentPixelScale();
 
     std::string text_;
     std::string font_;
@@ -96,6 +98,7 @@ private:
     float lineHeight_ = 0;
     std::shared_ptr<Texture> texture_;
     bool textureDirty_ = true;
+    float renderedScale_ = 1;
 };
 
 }  // namespace engine

@@ -129,6 +129,22 @@ TEST_F(LabelTest, RedrawsOnlyWhenTheTextChanges) {
     EXPECT_NE(l->getTexture(), second);
 }
 
+TEST_F(LabelTest, DrawsAtThePixelDensityOfTheScreen) {
+    Size design;
+    int w1 = 0;
+    {
+        auto probe = Label::create("Hello 你好", "", 24);
+        design = probe->getContentSize();
+        w1 = probe->getTexture()->width();
+    }                                                          // textures go before their renderer
+    Renderer::install(Renderer::createOffscreen(2048, 1536));  // two pixels per unit
+    auto l = Label::create("Hello 你好", "", 24);
+    auto sharp = l->getTexture();
+    EXPECT_EQ(l->getContentSize(), design);
+    EXPECT_NEAR(sharp->width(), 2 * w1, 2);
+    EXPECT_NEAR(sharp->height(), 2 * design.height, 2);
+}
+
 TEST_F(LabelTest, UnknownFontFallsBackToTheDefaultWithOneLogLine) {
     std::vector<std::string> lines;
     auto old = setLogSink([&](LogLevel, std::string_view s) { lines.emplace_back(s); });
