@@ -82,10 +82,24 @@ void GlobalClient::addCorePath(const std::string& path) {
     corePaths_.push_back(path);
 }
 
+std::string GlobalClient::resolveCoreFolder(const std::string& folder) const {
+    auto& files = engine::FileUtils::instance();
+    if (folder.empty() || folder.front() == '/' || files.isDirectoryExist(files.defaultRoot() + folder))
+        return folder;
+    // The generated resources keep the core folder inside the resource folder (res/coreres).
+    for (const auto& entry : working_)
+        if (files.isDirectoryExist(entry + folder))
+            return entry + folder;
+    return folder;
+}
+
 void GlobalClient::addCorePathToSearch() {
     engine::log("GlobalClient : addCorePathToSearch.." + std::to_string(corePaths_.size()));
     readSearchPath();
-    working_.insert(working_.end(), corePaths_.begin(), corePaths_.end());
+    std::vector<std::string> resolved;
+    for (const auto& folder : corePaths_)
+        resolved.push_back(resolveCoreFolder(folder));
+    working_.insert(working_.end(), resolved.begin(), resolved.end());
     applySearchPath();
 }
 

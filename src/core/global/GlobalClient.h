@@ -42,6 +42,9 @@ public:
     [[nodiscard]] static bool entryContains(const std::string& entry, const std::string& folder);
 
 private:
+    // A relative core folder that is not beside the resource folders but inside one of the
+    // listed folders (res/coreres) is put on the list where it is.
+    [[nodiscard]] std::string resolveCoreFolder(const std::string& folder) const;
     void removeContaining(const std::string& folder);
     void printList(const std::vector<std::string>& list) const;
 

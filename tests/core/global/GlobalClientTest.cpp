@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "../../engine/filesystem/TempDir.h"
 #include "engine/filesystem/FileUtils.h"
 
 namespace {
@@ -88,6 +90,30 @@ TEST_F(GlobalClientTest, CleaningWithNoFoldersChangesNothing) {
     EXPECT_EQ(list(), std::vector<std::string>{at("res/")}) << "nothing was applied";
     gc.removeCorePathFromSearch();  // no core folder remembered
     EXPECT_EQ(list(), std::vector<std::string>{at("res/")});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(GlobalClientFolders, CoreFolderInsideTheResourceFolderIsFound) {
+    engine::test::TempDir tmp;
+    const std::filesystem::path root = tmp.path();
+    std::filesystem::create_directories(root / "res/coreres");
+    auto files = std::make_unique<engine::FileUtils>();
+    files->setDefaultRoot(root.string());
+    files->setSearchPaths({"res/"});
+    engine::FileUtils::install(std::move(files));
+
+    core::GlobalClient gc;
+    gc.addCorePath("coreres");
+    gc.addCorePathToSearch();
+    const std::string res = (root / "res/").string();
+    EXPECT_EQ(engine::FileUtils::instance().searchPaths(), (std::vector<std::string>{res, res + "coreres/"}));
+    gc.removeCorePathFromSearch();
+    EXPECT_EQ(engine::FileUtils::instance().searchPaths(), std::vector<std::string>{res});
+
+    engine::FileUtils::reset();
 }
 
 }  // namespace
