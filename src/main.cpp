@@ -6,10 +6,12 @@
 
 #include "app/MyApp.h"
 #include "core/ErrorHandler.h"
+#include "core/global/Globals.h"
 #include "core/init.h"
 #include "engine/app/Application.h"
 #include "engine/base/Guard.h"
 #include "engine/scenario/ScenarioRunner.h"
+#include "pimberly/init.h"
 
 #ifndef PIM_DEFAULT_RES
 #define PIM_DEFAULT_RES "res"
@@ -43,7 +45,10 @@ int main(int argc, char** argv) {
         runner.emplace(application, options.shotsDir);
 
     core::installMainTrackback();
-    engine::guarded([] { core::init(); });
+    engine::guarded([] {
+        core::init();
+        pim::registerGameModules(core::G().modules);
+    });
     app::MyApp myApp(&application);
     auto start = [&myApp] { myApp.run(); };
     if (!runner)

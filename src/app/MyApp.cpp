@@ -1,6 +1,6 @@
 #include "app/MyApp.h"
 
-#include "core/ExitAlert.h"
+#include "core/base/BaseScene.h"
 #include "core/global/CoreGlobal.h"
 #include "core/global/Globals.h"
 #include "core/manager/MessageManager.h"
@@ -23,9 +23,13 @@ MyApp::MyApp(engine::Application* platform) : AppBase(platform) {}
 
 void MyApp::run() {
     engine::FileUtils::instance().addSearchPath("res/");
-    if (core::G().modules.require(kGameEntry))
-        return;
-    engine::log("no game entry module; showing an empty scene");
+    auto& modules = core::G().modules;
+    if (modules.isRegistered(kGameEntry)) {
+        if (modules.require(kGameEntry))
+            return;
+    } else {
+        engine::log("no game entry module; showing an empty scene");
+    }
     showFallbackScene();
 }
 
@@ -38,14 +42,11 @@ void MyApp::onEnterForeground() {
 }
 
 void MyApp::showFallbackScene() {
-    auto scene = engine::Scene::create();
-    scene->setName("BaseScene");
-    core::addExitFun(scene.get());
     auto& director = engine::Director::instance();
     if (director.getRunningScene())
-        director.replaceScene(std::move(scene));
+        director.replaceScene(std::make_unique<core::BaseScene>());
     else
-        director.runWithScene(std::move(scene));
+        director.runWithScene(std::make_unique<core::BaseScene>());
 }
 
 }  // namespace app
