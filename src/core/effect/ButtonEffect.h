@@ -2,7 +2,7 @@
 // One press effect and one click route for every push button: while pressed the button shows
 // its resting scale plus 0.1, back to the resting scale on release, at once; a click runs the
 // click hook buttonMusicFun (when set) and then the button's own function. The resting scale is
-// taken when the button is wrapped.
+// taken when the button is wrapped. Wrapping takes the button's touch-event and click slots.
 //
 //   core::G().ButtonEffect->addClickEffect(button, [this] { openBook(); });
 //   core::G().ButtonEffect->buttonMusicFun = [] { engine::log("播放点击音效"); };

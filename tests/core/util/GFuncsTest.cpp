@@ -7,6 +7,7 @@
 #include "../base/CoreFixture.h"
 #include "engine/action/Actions.h"
 #include "engine/device/Device.h"
+#include "engine/platform/fake/FakeAndroidBridge.h"
 #include "engine/scene/Label.h"
 
 namespace {
@@ -137,6 +138,29 @@ TEST_F(GFuncsScene, SetLableStrAlternatesOnDesktopOnly) {
     EXPECT_EQ(other->getString(), "e");
     funcs.setLableStr(nullptr, "x");
     device.setPlatformName(before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GFuncsScene, ToastGoesToTheAndroidToolClassOnAndroidOnly) {
+    auto bridge = std::make_unique<engine::FakeAndroidBridge>();
+    auto* fake = bridge.get();
+    engine::AndroidBridge::install(std::move(bridge));
+    auto& device = engine::Device::instance();
+    const std::string before = device.platformName();
+
+    funcs.showToast("desktop");
+    device.setPlatformName("android");
+    funcs.showToast("你好");
+    device.setPlatformName(before);
+
+    ASSERT_EQ(fake->calls().size(), 1u);
+    EXPECT_EQ(fake->calls()[0].classPath, "com.quillory.QuilloryTools");
+    EXPECT_EQ(fake->calls()[0].methodName, "showToast");
+    EXPECT_EQ(std::get<std::string>(fake->calls()[0].args.at(0)), "你好");
+    engine::AndroidBridge::reset();
 }
 
 }  // namespace

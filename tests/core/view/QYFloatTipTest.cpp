@@ -15,6 +15,8 @@ class QYFloatTipTest : public CoreFixture {
 protected:
     void SetUp() override {
         CoreFixture::SetUp();
+        writePng("res/coreres/ui00_all_promptB.png", 120, 110);
+        writePng("res/coreres/ui00_all_promptB1.png", 80, 40);
         scene = runScene();
         bus().addMessage(this, core::CoreMesgType::closeCoreQYFloatTip, "_count",
                          [this](const engine::Json&) { ++closed; });
@@ -48,6 +50,8 @@ TEST_F(QYFloatTipTest, UntouchedTipGrowsStaysAndFliesAwayAt2_9Seconds) {
     EXPECT_EQ(centre, engine::Vec2(512, 384));
     EXPECT_EQ(bg->getContentSize(), engine::Size(566, 356));
     EXPECT_FLOAT_EQ(bg->getScale(), 0.2f);
+    EXPECT_TRUE(bg->hasImage()) << "found in res/coreres while the tip lives";
+    engine::Director::instance().drawScene(engine::Renderer::instance());
 
     advance(0.2f);
     EXPECT_FLOAT_EQ(bg->getScale(), 1);
