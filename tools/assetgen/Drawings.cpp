@@ -100,14 +100,14 @@ SurfacePtr emoji(const Context& ctx, const std::string& e, int size) {
     return c.release();
 }
 
-SurfacePtr cardPicture(const Context& ctx, int house, int card, int size) {
+SurfacePtr cardPicture(const Context& ctx, int house, int card, int size, bool glow) {
     const auto& info = cardInfo(ctx, house, card);
     std::string spec = info.value("art", std::string());
     std::vector<std::string> parts = split(spec, ':');
     float s = static_cast<float>(size);
     Canvas c(size, size);
     SurfacePtr pic{nullptr, &SDL_FreeSurface};
-    if (parts.empty() || parts[0] != "paint") {
+    if (glow && (parts.empty() || parts[0] != "paint")) {
         // Soft round glow behind the object.
         c.circle(s / 2, s / 2, s * 0.47f,
                  Paint::radial(houseColor(house).lighter(0.82f), houseColor(house).lighter(0.55f), s / 2,

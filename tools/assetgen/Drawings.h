@@ -17,7 +17,8 @@ namespace art {
 // An emoji fitted into a size × size box; null when the font lacks it.
 [[nodiscard]] SurfacePtr emoji(const Context& ctx, const std::string& e, int size);
 // The picture of a card, size × size, shared by its four forms.
-[[nodiscard]] SurfacePtr cardPicture(const Context& ctx, int house, int card, int size);
+// `glow` puts a soft disc in the house's colour behind the object.
+[[nodiscard]] SurfacePtr cardPicture(const Context& ctx, int house, int card, int size, bool glow = true);
 // A drawn object by name ("lamp", "dragonfly", ...); null for an unknown name.
 [[nodiscard]] SurfacePtr drawnObject(const std::string& name, int size);
 

@@ -29,10 +29,10 @@ bool scene(const Context& ctx, int house) {
     std::mt19937 rng(static_cast<unsigned>(house * 7919));
     std::uniform_real_distribution<float> jx(-30, 30), jy(-20, 20);
     for (int i = 0; i < 10; ++i) {
-        int card = 1 + (i * 3 + house) % kCardsPerHouse;
-        SurfacePtr pic = art::cardPicture(ctx, house, card, 120);
+        int card = 1 + (i * 4 + house) % kCardsPerHouse;
+        SurfacePtr pic = art::cardPicture(ctx, house, card, 120, false);
         float x = 90 + (i % 5) * 210 + jx(rng) + (i / 5) * 100, y = 230 + (i / 5) * 150 + jy(rng);
-        k.blitFit(pic.get(), x, y, 110, 110, 0.28f);
+        k.blitFit(pic.get(), x, y, 110, 110, 0.4f);
     }
     return ctx.save(k, AssetNames::sceneImage(house));
 }
@@ -58,7 +58,7 @@ bool preview(const Context& ctx, int house) {
 
 // The house's name on the enter button (435 × 80, the picture's left edge 10 left of its middle).
 bool enterLabel(const Context& ctx, int house) {
-    SurfacePtr t = art::text(ctx, art::houseName(house), 40, kWhite, art::houseColor(house).darker(0.4f), 4);
+    SurfacePtr t = art::text(ctx, art::houseName(house), 34, kWhite, art::houseColor(house).darker(0.4f), 4);
     return ctx.save(t.get(), AssetNames::enterButtonImage(house));
 }
 

@@ -120,7 +120,7 @@ bool advert(const Context& ctx) {
     Canvas k(700, 420);
     k.roundRect(0, 0, 700, 420, 40, Paint::vertical(Color::hex(0x7fd3ff), Color::hex(0xc6f0ff), 0, 420));
     k.roundRectRing(6, 6, 688, 408, 34, 6, kWhite);
-    k.ellipse(350, 470, 420, 150, Color::hex(0x9ccc65));
+    k.roundRect(6, 330, 688, 84, 34, Color::hex(0x9ccc65));
     SurfacePtr title = ctx.fonts->text("小熊的更多好玩游戏", 44, kWhite, 5, Color::hex(0x1e88e5));
     k.blitFit(title.get(), 350, 70, 620, 70);
     const char* icons[] = {"🔤", "🔢", "🎨", "🎵", "🧩"};
@@ -392,7 +392,7 @@ void addUiJobs(Jobs& jobs) {
         ok &= label(ctx, "image/Lumo_UI1_icon_s2.png", "学习", 40, kWhite, Color::hex(0x2e7d32));
         ok &= label(ctx, "image/danyuan.png", "单元测验", 38, kWhite, Color::hex(0x2e7d32));
         ok &= label(ctx, "image/kaishi.png", "开始学习", 38, kWhite, Color::hex(0xe65100));
-        ok &= label(ctx, "image/bigdialog/come_in.png", "进入", 40, kWhite, Color::hex(0xe65100));
+        ok &= label(ctx, "image/bigdialog/come_in.png", "进入", 34, kWhite, Color::hex(0xe65100));
         ok &= pill(ctx, "image/knowicon.png", 220, 80, kGreen, "确定");
         ok &= arrow(ctx, "image/Lumo_UI1_frameBG1_2.png", true) &
               arrow(ctx, "image/Lumo_UI1_frameBG1_4.png", false);
