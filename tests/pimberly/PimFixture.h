@@ -33,7 +33,8 @@ protected:
         engine::Renderer::install(engine::Renderer::createOffscreen(1024, 768));
         engine::Director::install(std::make_unique<engine::Director>());
         auto files = std::make_unique<engine::FileUtils>();
-        files->setDefaultRoot(PIM_RES_DIR "/");
+        files->setDefaultRoot(PIM_RES_DIR "/..");
+        files->addSearchPath("res/");
         files->setWritablePath(tmp.path());
         engine::FileUtils::install(std::move(files));
         auto device = std::make_unique<engine::Device>();

@@ -1,0 +1,84 @@
+// The game's reply station and the server copy of the game record.
+#include "pimberly/station/StationMsg.h"
+
+#include "../PimFixture.h"
+#include "core/manager/MessageManager.h"
+
+using engine::Json;
+using pim::StationMsg;
+
+namespace {
+
+class StationMsgTest : public PimFixture {
+protected:
+    void SetUp() override {
+        PimFixture::SetUp();
+        player = &makePlayer();
+        station = std::make_unique<StationMsg>(*player);
+        station->init();
+    }
+    void reply(const Json& data) {
+        core::G().message->sendMessage(core::MessageManager::msg(
+            "httpData", {{"data", {{"function_id", 30001}, {"result", 0}, {"data", data}}}}));
+    }
+    Json& record() { return core::G().userData["PimData"]; }
+
+    pim::PimPlayer* player = nullptr;
+    std::unique_ptr<StationMsg> station;
+};
+
+}  // namespace
+
+TEST_F(StationMsgTest, EmptyOrUnusableDataKeepsTheLocalRecord) {
+    record()["OnFirst_key"] = true;
+    const Json before = record();
+    for (Json data : {Json(""), Json("{}"), Json("not json"), Json("[1,2]"), Json(42), Json(nullptr)}) {
+        reply(data);
+        EXPECT_EQ(record(), before) << data.dump();
+    }
+    EXPECT_TRUE(logged("获取小游戏数据为空"));
+    EXPECT_EQ(saves, 0);
+}
+
+TEST_F(StationMsgTest, ServerRecordReplacesTheLocalOneWholeAndFillsDefaults) {
+    record()["Local_only"] = 1;
+    reply(R"({"OnFirst_key":true,"SleepTime_key":2,"Other":"x"})");
+    EXPECT_FALSE(record().contains("Local_only"));
+    EXPECT_EQ(record()["Other"], "x");
+    EXPECT_TRUE(player->OnFirst);
+    EXPECT_EQ(player->SleepTime, 2);
+    // No Levs in the copy: every card is unlearnt and the default list is stored.
+    EXPECT_EQ(record()["Levs_key"], pim::PimPlayer::defaultLevs());
+    EXPECT_EQ(saves, 0);
+}
+
+TEST_F(StationMsgTest, ResultOtherThanZeroIsStillTakenAndOtherFunctionsOnlyLogged) {
+    core::G().message->sendMessage(core::MessageManager::msg(
+        "httpData", {{"data", {{"function_id", 30001}, {"result", 7}, {"data", R"({"CardNum_key":4})"}}}}));
+    EXPECT_EQ(player->CardNum, 4);
+    core::G().message->sendMessage(core::MessageManager::msg(
+        "httpData", {{"data", {{"function_id", 30088}, {"data", R"({"CardNum_key":9})"}}}}));
+    EXPECT_EQ(player->CardNum, 4);
+    EXPECT_TRUE(logged("30088"));
+}
+
+// A copy that arrives after the child has learnt a card must not unlearn it.
+TEST_F(StationMsgTest, ProgressMadeSinceTheStartSurvivesALateCopy) {
+    (*player->cardRecord(2, 5))["onGet"] = true;
+    player->TestOnOff()[1] = true;
+    player->FirstStuday = true;
+    player->saveValues();
+    reply(R"({"SleepTime_key":3,"Levs_key":[[{"cardid":"1001","num":0,"onGet":true}]]})");
+    EXPECT_EQ(player->SleepTime, 3);
+    EXPECT_TRUE(player->isCardLearnt(1, 1));
+    EXPECT_TRUE(player->isCardLearnt(2, 5));
+    EXPECT_TRUE(player->isTestOpen(2));
+    EXPECT_TRUE(player->FirstStuday);
+}
+
+TEST_F(StationMsgTest, DisposeStopsListening) {
+    station->dispose();
+    EXPECT_EQ(core::G().message->listenerCount("httpData"), 0u);
+    reply(R"({"CardNum_key":5})");
+    EXPECT_EQ(player->CardNum, 1);
+}
