@@ -1,5 +1,10 @@
 // The skeletal animations of the map, the title, the dialogs and the core, and the particle
 // systems. Each armature is a few bones with simple tweens: bob, squash, sway, flap.
+//
+// Where an armature's origin lies matters to the screens that place it: animals and pictures that
+// are "centred at" a point have their middle on the origin; the mole and the grasshopper, whose
+// touch areas lie 50 above their point, and the runners stand on it; the map's bear stands 90
+// right of it.
 #include <cmath>
 #include <fstream>
 
@@ -51,7 +56,7 @@ bool simpleAnimal(const Context& ctx, const std::string& name, const std::string
                   const std::vector<std::pair<std::string, bool>>& movements, bool mirror = false) {
     ArmatureSpec a{name, {}, {}};
     SurfacePtr body = emojiOr(ctx, e, size, Color::hex(0x8d6e63));
-    a.bone("body", mirror ? mirrored(std::move(body)) : std::move(body), 0, size / 2.0f);
+    a.bone("body", mirror ? mirrored(std::move(body)) : std::move(body));
     for (const auto& [mov, loop] : movements) {
         auto& m = a.movement(mov, 60, loop);
         cycle(m, "body",
@@ -63,8 +68,8 @@ bool simpleAnimal(const Context& ctx, const std::string& name, const std::string
 // Animals that react: Animation1..3 with a squash-and-jump, a sound note rising over them.
 bool reactingAnimal(const Context& ctx, const std::string& name, const std::string& e, int size, int jump) {
     ArmatureSpec a{name, {}, {}};
-    a.bone("body", emojiOr(ctx, e, size, Color::hex(0x8d6e63)), 0, size / 2.0f);
-    a.bone("note", emojiOr(ctx, "🎵", size / 3, Color::hex(0x42a5f5)), size * 0.35f, size * 0.9f);
+    a.bone("body", emojiOr(ctx, e, size, Color::hex(0x8d6e63)));
+    a.bone("note", emojiOr(ctx, "🎵", size / 3, Color::hex(0x42a5f5)), size * 0.35f, size * 0.4f);
     for (int i = 1; i <= 3; ++i) {
         auto& m = a.movement("Animation" + std::to_string(i), 48, true);
         float j = static_cast<float>(jump * (i == 2 ? 0.5f : 1.0f));
@@ -139,7 +144,7 @@ bool flyer(const Context& ctx, const std::string& name, const std::string& e, in
     if (hueShift) {
         tintSurface(body.get(), Color::hex(0xff6fb5));
     }
-    a.bone("body", std::move(body), 0, size / 2.0f);
+    a.bone("body", std::move(body));
     auto& m = a.movement(mov, 24, true);
     cycle(m, "body", {{.fi = 6, .y = 4, .cX = 0.55f}, {.fi = 12, .y = 6}, {.fi = 18, .y = 2, .cX = 0.7f}});
     return write(ctx, a);
@@ -204,6 +209,10 @@ void bearWalk(MovementSpec& m, float stride) {
 bool walkingBear(const Context& ctx) {
     ArmatureSpec a{"walk1", {}, {}};
     bearBones(ctx, a, 0.8f);
+    // The map draws the bear 90 left of the point it stands on: its feet are 90 right of its origin.
+    for (auto& b : a.bones) {
+        b.x += 90;
+    }
     bearWalk(a.movement("xiongzou", 40, true), 1.0f);
     auto& wave = a.movement("dong1", 60, false);  // waves hello
     wave.key("armR", {.fi = 0}).key("armR", {.fi = 10, .rot = -2.4f}).key("armR", {.fi = 20, .rot = -2.0f});
