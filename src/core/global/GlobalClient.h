@@ -3,7 +3,7 @@
 // core's views put on the list while they live, and the apply step that drops repeats before
 // the list goes back to the file system. One instance lives in the core context.
 //
-//   GlobalClient& gc = core::G().GlobalClient;
+//   core::GlobalClient& gc = *core::G().GlobalClient;
 //   gc.addCorePath("coreres");
 //   gc.addCorePathToSearch();  // ... later: gc.removeCorePathFromSearch();
 #include <string>

@@ -3,7 +3,7 @@
 // comma-separated tables, stock actions and a label helper. One instance lives in the core
 // context; most operations need no state and are static.
 //
-//   core::G().GFuncs.showWin(std::make_unique<SetDialog>());      // z-order 9999
+//   core::G().GFuncs->showWin(std::make_unique<SetDialog>());     // z-order 9999
 //   auto parts = core::GFuncs::split("a,,b,", ",");               // {"a", "b"}
 //   node->runAction(core::GFuncs::getShakeAction());
 #include <functional>
