@@ -38,7 +38,7 @@ SurfacePtr mirrored(SurfacePtr s) {
 }
 
 // A movement of one bone going through the given keys and back to rest at `dr`.
-void cycle(MovementSpec& m, const std::string& bone, std::vector<KeyFrame> keys) {
+void cycle(MovementDesc& m, const std::string& bone, std::vector<KeyFrame> keys) {
     m.key(bone, {.fi = 0});
     for (auto& k : keys) {
         m.key(bone, k);
@@ -46,7 +46,7 @@ void cycle(MovementSpec& m, const std::string& bone, std::vector<KeyFrame> keys)
     m.key(bone, {.fi = m.duration});
 }
 
-bool write(const Context& ctx, const ArmatureSpec& a, const std::string& folder = "ani") {
+bool write(const Context& ctx, const ArmatureDesc& a, const std::string& folder = "ani") {
     return writeArmature(a, ctx.folder(folder));
 }
 
@@ -54,7 +54,7 @@ bool write(const Context& ctx, const ArmatureSpec& a, const std::string& folder 
 // unless a maker gives its own.
 bool simpleAnimal(const Context& ctx, const std::string& name, const std::string& e, int size,
                   const std::vector<std::pair<std::string, bool>>& movements, bool mirror = false) {
-    ArmatureSpec a{name, {}, {}};
+    ArmatureDesc a{name, {}, {}};
     SurfacePtr body = emojiOr(ctx, e, size, Color::hex(0x8d6e63));
     a.bone("body", mirror ? mirrored(std::move(body)) : std::move(body));
     for (const auto& [mov, loop] : movements) {
@@ -67,7 +67,7 @@ bool simpleAnimal(const Context& ctx, const std::string& name, const std::string
 
 // Animals that react: Animation1..3 with a squash-and-jump, a sound note rising over them.
 bool reactingAnimal(const Context& ctx, const std::string& name, const std::string& e, int size, int jump) {
-    ArmatureSpec a{name, {}, {}};
+    ArmatureDesc a{name, {}, {}};
     a.bone("body", emojiOr(ctx, e, size, Color::hex(0x8d6e63)));
     a.bone("note", emojiOr(ctx, "🎵", size / 3, Color::hex(0x42a5f5)), size * 0.35f, size * 0.4f);
     for (int i = 1; i <= 3; ++i) {
@@ -84,7 +84,7 @@ bool reactingAnimal(const Context& ctx, const std::string& name, const std::stri
 }
 
 bool mole(const Context& ctx) {
-    ArmatureSpec a{"yanshudd", {}, {}};
+    ArmatureDesc a{"yanshudd", {}, {}};
     Canvas body(90, 90);
     body.circle(45, 50, 38, Color::hex(0x6d4c41));
     body.circle(45, 52, 33, Color::hex(0x8d6e63));
@@ -125,7 +125,7 @@ bool mole(const Context& ctx) {
 }
 
 bool grasshopper(const Context& ctx) {
-    ArmatureSpec a{"mazhatiao", {}, {}};
+    ArmatureDesc a{"mazhatiao", {}, {}};
     a.bone("body", emojiOr(ctx, "🦗", 80, Color::hex(0x7cb342)), 0, 40);
     auto& idle = a.movement("Animation1", 60, true);
     cycle(idle, "body", {{.fi = 30, .cX = 1.03f, .cY = 0.97f}});
@@ -139,7 +139,7 @@ bool grasshopper(const Context& ctx) {
 
 bool flyer(const Context& ctx, const std::string& name, const std::string& e, int size,
            const std::string& mov, bool hueShift) {
-    ArmatureSpec a{name, {}, {}};
+    ArmatureDesc a{name, {}, {}};
     SurfacePtr body = emojiOr(ctx, e, size, Color::hex(0xff9800));
     if (hueShift) {
         tintSurface(body.get(), Color::hex(0xff6fb5));
@@ -151,7 +151,7 @@ bool flyer(const Context& ctx, const std::string& name, const std::string& e, in
 }
 
 bool sparkle(const Context& ctx, const std::string& name) {
-    ArmatureSpec a{name, {}, {}};
+    ArmatureDesc a{name, {}, {}};
     for (int i = 0; i < 3; ++i) {
         Canvas s(40, 40);
         s.star(20, 20, 18, 4, 0.3f, Color::hex(0xffffff, 0.95f));
@@ -172,7 +172,7 @@ bool sparkle(const Context& ctx, const std::string& name) {
 }
 
 // The white bear from its parts; `scale` 1 is about 200 high, feet at the origin.
-void bearBones(const Context& ctx, ArmatureSpec& a, float scale = 1.0f) {
+void bearBones(const Context& ctx, ArmatureDesc& a, float scale = 1.0f) {
     auto px = [&](float v) { return static_cast<int>(v * scale); };
     // Limbs turn about the hip and the shoulder: their pictures hang below the bone's point.
     a.bone("legL", art::bearLimb(px(34), px(52)), -22 * scale, 48 * scale).skinY = -22 * scale;
@@ -183,7 +183,7 @@ void bearBones(const Context& ctx, ArmatureSpec& a, float scale = 1.0f) {
     a.bone("head", art::bearHead(ctx, px(104)), 0, 160 * scale);
 }
 
-void bearWalk(MovementSpec& m, float stride) {
+void bearWalk(MovementDesc& m, float stride) {
     int d = m.duration, h = d / 2;
     m.key("legL", {.fi = 0, .rot = 0.35f * stride})
         .key("legL", {.fi = h, .rot = -0.35f * stride})
@@ -207,7 +207,7 @@ void bearWalk(MovementSpec& m, float stride) {
 }
 
 bool walkingBear(const Context& ctx) {
-    ArmatureSpec a{"walk1", {}, {}};
+    ArmatureDesc a{"walk1", {}, {}};
     bearBones(ctx, a, 0.8f);
     // The map draws the bear 90 left of the point it stands on: its feet are 90 right of its origin.
     for (auto& b : a.bones) {
@@ -240,7 +240,7 @@ bool walkingBear(const Context& ctx) {
 }
 
 bool happySad(const Context& ctx) {
-    ArmatureSpec a{"happysad", {}, {}};
+    ArmatureDesc a{"happysad", {}, {}};
     bearBones(ctx, a);
     auto& idle = a.movement("zhengchang", 90, true);
     for (const char* b : {"body", "armL", "armR"}) {
@@ -266,7 +266,7 @@ bool happySad(const Context& ctx) {
 }
 
 bool runningBear(const Context& ctx) {
-    ArmatureSpec a{"xiongpao", {}, {}};
+    ArmatureDesc a{"xiongpao", {}, {}};
     bearBones(ctx, a, 0.9f);
     bearWalk(a.movement("xiongpao", 24, true), 1.4f);
     return write(ctx, a);
@@ -285,7 +285,7 @@ SurfacePtr letterBadge(const Context& ctx, const std::string& letter, Color c, i
 
 // A running letter: a tile with two little legs.
 bool runner(const Context& ctx, const std::string& name, const std::string& letter, Color c) {
-    ArmatureSpec a{name, {}, {}};
+    ArmatureDesc a{name, {}, {}};
     a.bone("legL", art::bearLimb(18, 34), -16, 32).skinY = -16;
     a.bone("legR", art::bearLimb(18, 34), 16, 32).skinY = -16;
     a.bone("tile", letterBadge(ctx, letter, c, 96), 0, 78);
@@ -302,7 +302,7 @@ bool runner(const Context& ctx, const std::string& name, const std::string& lett
 
 // A flying letter with wings.
 bool flyingLetter(const Context& ctx, const std::string& name, const std::string& letter, Color c) {
-    ArmatureSpec a{name, {}, {}};
+    ArmatureDesc a{name, {}, {}};
     Canvas wing(60, 40);
     art::ellipseRot(wing, 30, 20, 28, 14, -0.3f, Color::hex(0xe3f2fd));
     art::ellipseRot(wing, 30, 20, 24, 10, -0.3f, kWhite);
@@ -318,7 +318,7 @@ bool flyingLetter(const Context& ctx, const std::string& name, const std::string
 }
 
 bool titleArmature(const Context& ctx) {
-    ArmatureSpec a{"Login", {}, {}};
+    ArmatureDesc a{"Login", {}, {}};
     SurfacePtr cn = ctx.fonts->text("小熊单词屋", 96, Color::hex(0xffffff), 8, Color::hex(0xff7043));
     SurfacePtr en = ctx.fonts->text("Little Bear Words", 44, Color::hex(0xffeb3b), 5, Color::hex(0x1e88e5));
     Canvas ribbon(560, 90);
@@ -351,7 +351,7 @@ bool titleArmature(const Context& ctx) {
 }
 
 bool celebration(const Context& ctx) {
-    ArmatureSpec a{"fly", {}, {}};
+    ArmatureDesc a{"fly", {}, {}};
     a.bone("trophy", emojiOr(ctx, "🏆", 220, Color::hex(0xffd54f)), 0, 0);
     a.bone("words", ctx.fonts->text("太棒了!", 72, Color::hex(0xffffff), 6, Color::hex(0xff7043)), 0, -140);
     auto& m = a.movement("Animation1", 60, true);
@@ -361,7 +361,7 @@ bool celebration(const Context& ctx) {
 }
 
 bool waiting(const Context& ctx) {
-    ArmatureSpec a{"changewaitting", {}, {}};
+    ArmatureDesc a{"changewaitting", {}, {}};
     Canvas ring(120, 120);
     for (int i = 0; i < 8; ++i) {
         float ang = static_cast<float>(i * M_PI / 4);

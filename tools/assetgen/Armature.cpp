@@ -70,9 +70,9 @@ std::string xmlEscape(const std::string& s) {
 
 }  // namespace
 
-BoneSpec& ArmatureSpec::bone(const std::string& boneName, SurfacePtr image, float x, float y,
+BoneDesc& ArmatureDesc::bone(const std::string& boneName, SurfacePtr image, float x, float y,
                              const std::string& parent) {
-    BoneSpec b;
+    BoneDesc b;
     b.name = boneName;
     b.parent = parent;
     b.z = static_cast<int>(bones.size());
@@ -83,8 +83,8 @@ BoneSpec& ArmatureSpec::bone(const std::string& boneName, SurfacePtr image, floa
     return bones.back();
 }
 
-MovementSpec& ArmatureSpec::movement(const std::string& movementName, int duration, bool loop) {
-    movements.push_back(MovementSpec{movementName, duration, loop, {}});
+MovementDesc& ArmatureDesc::movement(const std::string& movementName, int duration, bool loop) {
+    movements.push_back(MovementDesc{movementName, duration, loop, {}});
     return movements.back();
 }
 
@@ -129,12 +129,12 @@ bool writeSpriteSheet(const std::vector<SheetFrame>& frames, const std::string& 
     return static_cast<bool>(out);
 }
 
-bool writeArmature(const ArmatureSpec& spec, const std::string& dir) {
+bool writeArmature(const ArmatureDesc& desc, const std::string& dir) {
     using nlohmann::ordered_json;
     std::vector<SheetFrame> frames;
     ordered_json bones = ordered_json::array(), textures = ordered_json::array();
-    for (const auto& b : spec.bones) {
-        std::string frame = spec.name + "_" + b.name;
+    for (const auto& b : desc.bones) {
+        std::string frame = desc.name + "_" + b.name;
         frames.push_back({frame + ".png", b.image.get()});
         ordered_json skin = {{"x", b.skinX}, {"y", b.skinY}, {"cX", 1}, {"cY", 1}, {"kX", 0}, {"kY", 0}};
         bones.push_back(
@@ -158,9 +158,9 @@ bool writeArmature(const ArmatureSpec& spec, const std::string& dir) {
                             {"plistFile", ""}});
     }
     ordered_json movs = ordered_json::array();
-    for (const auto& m : spec.movements) {
+    for (const auto& m : desc.movements) {
         ordered_json movBones = ordered_json::array();
-        for (const auto& b : spec.bones) {
+        for (const auto& b : desc.bones) {
             std::vector<KeyFrame> keys;
             auto it = m.keys.find(b.name);
             if (it != m.keys.end()) {
@@ -202,18 +202,18 @@ bool writeArmature(const ArmatureSpec& spec, const std::string& dir) {
     ordered_json doc = {
         {"content_scale", 1.0},
         {"armature_data",
-         ordered_json::array({{{"name", spec.name}, {"strVersion", "1.6.0.0"}, {"bone_data", bones}}})},
-        {"animation_data", ordered_json::array({{{"name", spec.name}, {"mov_data", movs}}})},
+         ordered_json::array({{{"name", desc.name}, {"strVersion", "1.6.0.0"}, {"bone_data", bones}}})},
+        {"animation_data", ordered_json::array({{{"name", desc.name}, {"mov_data", movs}}})},
         {"texture_data", textures},
-        {"config_file_path", ordered_json::array({spec.name + "0.plist"})},
-        {"config_png_path", ordered_json::array({spec.name + "0.png"})},
+        {"config_file_path", ordered_json::array({desc.name + "0.plist"})},
+        {"config_png_path", ordered_json::array({desc.name + "0.png"})},
     };
     std::filesystem::path base(dir);
-    if (!writeSpriteSheet(frames, (base / (spec.name + "0.plist")).string(),
-                          (base / (spec.name + "0.png")).string())) {
+    if (!writeSpriteSheet(frames, (base / (desc.name + "0.plist")).string(),
+                          (base / (desc.name + "0.png")).string())) {
         return false;
     }
-    std::ofstream out(base / (spec.name + ".ExportJson"));
+    std::ofstream out(base / (desc.name + ".ExportJson"));
     out << doc.dump(1) << "\n";
     return static_cast<bool>(out);
 }

@@ -2,7 +2,7 @@
 // Skeletal animations in the animation editor's JSON export layout (docs/formats.md), each with
 // its sprite sheet (property list format 2 + PNG).
 //
-//   ArmatureSpec a{"Bones1"};
+//   ArmatureDesc a{"Bones1"};
 //   a.bone("tile", tilePicture);
 //   a.movement("Animation1", 40, true).key("tile", {.fi = 0}).key("tile", {.fi = 20, .cX = 1.2f, .cY
 //   = 1.2f}); writeArmature(a, "res/ani");
@@ -23,7 +23,7 @@ struct KeyFrame {
     bool tween = true;
 };
 
-struct BoneSpec {
+struct BoneDesc {
     std::string name;
     std::string parent;
     int z = 0;
@@ -33,32 +33,32 @@ struct BoneSpec {
     std::shared_ptr<SDL_Surface> image;
 };
 
-struct MovementSpec {
+struct MovementDesc {
     std::string name;
     int duration = 30;  // frames at 60 per second
     bool loop = true;
     std::map<std::string, std::vector<KeyFrame>> keys;
 
-    MovementSpec& key(const std::string& bone, KeyFrame k) {
+    MovementDesc& key(const std::string& bone, KeyFrame k) {
         keys[bone].push_back(k);
         return *this;
     }
 };
 
-struct ArmatureSpec {
+struct ArmatureDesc {
     std::string name;
-    std::vector<BoneSpec> bones;
-    std::vector<MovementSpec> movements;
+    std::vector<BoneDesc> bones;
+    std::vector<MovementDesc> movements;
 
     // Adds a bone showing `image` (centred on the bone), drawn above the bones added before it.
-    BoneSpec& bone(const std::string& boneName, SurfacePtr image, float x = 0, float y = 0,
+    BoneDesc& bone(const std::string& boneName, SurfacePtr image, float x = 0, float y = 0,
                    const std::string& parent = "");
-    MovementSpec& movement(const std::string& movementName, int duration, bool loop);
+    MovementDesc& movement(const std::string& movementName, int duration, bool loop);
 };
 
 // Writes dir/NAME.ExportJson, dir/NAME0.plist and dir/NAME0.png. Frame names are prefixed with the
 // armature's name, since the sprite-frame cache is shared by every sheet.
-[[nodiscard]] bool writeArmature(const ArmatureSpec& spec, const std::string& dir);
+[[nodiscard]] bool writeArmature(const ArmatureDesc& desc, const std::string& dir);
 
 // Packs pictures into one sheet and writes NAME.png + NAME.plist (format 2).
 struct SheetFrame {

@@ -63,7 +63,7 @@ bool makeCard(const Context& ctx, int house, int card) {
     ok &= ctx.save(still, AssetNames::cardImage(house, card));
 
     // Animated card: the frame and the picture as two bones; the picture bobs and sways.
-    ArmatureSpec a{AssetNames::cardArmature(house, card), {}, {}};
+    ArmatureDesc a{AssetNames::cardArmature(house, card), {}, {}};
     Canvas frame = cardFrame(ctx, house, word, kCardW, kCardH, 1.0f, true);
     a.bone("frame", frame.release());
     a.bone("picture", copySurface(pic.get()), 0, kCardH / 2.0f - py);

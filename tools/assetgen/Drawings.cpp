@@ -102,8 +102,8 @@ SurfacePtr emoji(const Context& ctx, const std::string& e, int size) {
 
 SurfacePtr cardPicture(const Context& ctx, int house, int card, int size, bool glow) {
     const auto& info = cardInfo(ctx, house, card);
-    std::string spec = info.value("art", std::string());
-    std::vector<std::string> parts = split(spec, ':');
+    std::string desc = info.value("art", std::string());
+    std::vector<std::string> parts = split(desc, ':');
     float s = static_cast<float>(size);
     Canvas c(size, size);
     SurfacePtr pic{nullptr, &SDL_FreeSurface};

@@ -62,7 +62,7 @@ bool makeLetter(const Context& ctx, const std::string& id) {
     bool ok = ctx.save(t.get(), AssetNames::letterTile(id));
     ok &= ctx.save(outline(ctx, letter).get(), AssetNames::letterOutline(id));
     // While dragged the tile is a little bigger and wiggles.
-    ArmatureSpec a{AssetNames::letterArmature(id), {}, {}};
+    ArmatureDesc a{AssetNames::letterArmature(id), {}, {}};
     a.bone("tile", std::move(t));
     a.movement(std::string(AssetNames::kMovement), 40, true)
         .key("tile", {.fi = 0, .cX = 1.15f, .cY = 1.15f})
