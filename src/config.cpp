@@ -16,7 +16,7 @@
 #define PIM_CHANNEL_SDK_LOGIN_SERVER "http://127.0.0.1:8080/quillory/sdk/login"
 #endif
 #ifndef PIM_XXTEA_KEY
-#define PIM_XXTEA_KEY "pimberly7350"
+#define PIM_XXTEA_KEY "tukamoro7350"
 #endif
 #ifndef PIM_HTTP_SERVER_PATH
 #define PIM_HTTP_SERVER_PATH "127.0.0.1"
