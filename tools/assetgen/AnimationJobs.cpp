@@ -324,9 +324,10 @@ bool titleArmature(const Context& ctx) {
     Canvas ribbon(560, 90);
     ribbon.roundRect(0, 6, 560, 80, 40, Color::hex(0x1e88e5));
     ribbon.roundRect(0, 0, 560, 80, 40, Paint::vertical(Color::hex(0x64b5f6), Color::hex(0x2196f3), 0, 80));
-    a.bone("ribbon", ribbon.release(), 0, -80);
-    a.bone("english", std::move(en), 0, -80);
-    a.bone("chinese", std::move(cn), 0, 30);
+    // Shown at the middle of the screen, 50 up: the ribbon clears the wheel below it.
+    a.bone("ribbon", ribbon.release(), 0, -50);
+    a.bone("english", std::move(en), 0, -50);
+    a.bone("chinese", std::move(cn), 0, 40);
     a.bone("star", emojiOr(ctx, "🌟", 80, Color::hex(0xffd54f)), 300, 90);
     // Frames 0 to 40: the title drops in and settles; 40 to 160: it breathes (repeated from 40).
     auto& m = a.movement("Animation1", 160, false);
@@ -352,8 +353,8 @@ bool titleArmature(const Context& ctx) {
 
 bool celebration(const Context& ctx) {
     ArmatureDesc a{"fly", {}, {}};
-    a.bone("trophy", emojiOr(ctx, "🏆", 220, Color::hex(0xffd54f)), 0, 0);
-    a.bone("words", ctx.fonts->text("太棒了!", 72, Color::hex(0xffffff), 6, Color::hex(0xff7043)), 0, -140);
+    a.bone("trophy", emojiOr(ctx, "🏆", 150, Color::hex(0xffd54f)), 0, 0);
+    a.bone("words", ctx.fonts->text("太棒了!", 64, Color::hex(0xffffff), 6, Color::hex(0xff7043)), 0, -110);
     auto& m = a.movement("Animation1", 60, true);
     cycle(m, "trophy", {{.fi = 15, .y = 10, .rot = -0.06f}, {.fi = 30}, {.fi = 45, .y = 10, .rot = 0.06f}});
     cycle(m, "words", {{.fi = 30, .cX = 1.08f, .cY = 1.08f}});
