@@ -50,10 +50,14 @@ protected:
         engine::Renderer::reset();
     }
 
-    // A running scene to add views to.
+    // A fresh running scene to add views to (a running one is replaced at once).
     engine::Scene* runScene() {
-        engine::Director::instance().runWithScene(engine::Scene::create());
-        return engine::Director::instance().getRunningScene();
+        auto& director = engine::Director::instance();
+        const bool replacing = director.getRunningScene() != nullptr;
+        director.runWithScene(engine::Scene::create());
+        if (replacing)
+            ticks(1);
+        return director.getRunningScene();
     }
     static void ticks(int n) {
         for (int i = 0; i < n; ++i)

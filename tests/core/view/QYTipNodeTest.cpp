@@ -85,6 +85,24 @@ TEST_F(QYTipNodeTest, DimmedOrClearButAlwaysBlocking) {
     }
 }
 
+TEST_F(QYTipNodeTest, DrawnFrameShowsTheSceneDimmedOrUntouched) {
+    struct Case {
+        bool dim;
+        int red;
+    };
+    for (const Case c : {Case{true, 75}, Case{false, 255}}) {
+        auto* scene = runScene();
+        scene->addChild(engine::LayerColor::create({255, 255, 255, 255}));
+        core::G().GFuncs->showWin(std::make_unique<Dialog>(c.dim, &log));
+        ticks(1);
+        auto& renderer = engine::Renderer::instance();
+        engine::Director::instance().drawScene(renderer);
+        const auto pixels = renderer.readPixels();
+        const size_t centre = (384 * 1024 + 512) * 4;
+        EXPECT_NEAR(pixels.at(centre), c.red, 2) << (c.dim ? "dimmed" : "clear");
+    }
+}
+
 TEST_F(QYTipNodeTest, CloseSelfDisposesFirstAndLeavesTheBus) {
     runScene();
     auto* dialog = core::G().GFuncs->showWin(std::make_unique<Dialog>(true, &log));
