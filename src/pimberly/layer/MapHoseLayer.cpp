@@ -292,6 +292,7 @@ void MapHoseLayer::toHose(int num, int row, Vec2 pos, Vec2 doorPos) {
         return;
     playEffect(kWalkSound, true);
     canClick = true;
+    engine::logInfo("MapHoseLayer: walk to house " + std::to_string(num) + "'s door");
     const float foot = bear_->getPositionX() + BearPath::kDrawOffset;
     const auto leg = BearPath::firstLeg(foot, doorPos.x);
     toWalk(leg.point, doorPos, leg.dir);
@@ -301,6 +302,7 @@ void MapHoseLayer::toWalk(int point, Vec2 doorPos, int dir) {
     bearWalk = true;
     const float foot = bear_->getPositionX() + BearPath::kDrawOffset;
     if (BearPath::walkEnds(point, dir, foot, doorPos.x)) {
+        engine::logInfo("MapHoseLayer: the bear stands at x " + std::to_string(static_cast<int>(foot)));
         canClick = false;
         bearWalk = false;
         stopSounds();
@@ -317,6 +319,7 @@ void MapHoseLayer::toWalk(int point, Vec2 doorPos, int dir) {
 }
 
 void MapHoseLayer::moveInHose(int num) {
+    engine::logInfo("MapHoseLayer: house " + std::to_string(num) + " tapped");
     canClick = true;
     stopSounds();
     enterHose(num, scrollOffset());

@@ -15,6 +15,7 @@
 #include "pimberly/view/PimButtons.h"
 #include "pimberly/view/babytalk/BabyTalk.h"
 #include "pimberly/view/mapnode/MapNode.h"
+#include "pimberly/view/set/Set.h"
 
 namespace pim {
 
@@ -80,6 +81,7 @@ void MapScene::onEnter() {
         if (auto& funcs = core::G().GFuncs)
             funcs->showWin(std::make_unique<BabyTalk>(kGuideForm));
     }
+    engine::logInfo("MapScene: offset " + std::to_string(p ? static_cast<int>(p->mapNodePosX) : 0));
     // As stored, without a range check: the first drag brings it back into range.
     scroll_->setInnerContainerPosition({p ? static_cast<float>(p->mapNodePosX) : 0.f, 0});
 }
@@ -88,6 +90,7 @@ void MapScene::onExit() {
     // After the host clean-up there is no record any more, and nothing is stored.
     if (PimPlayer* p = player()) {
         p->mapNodePosX = scroll_->getInnerContainerPosition().x;
+        engine::logInfo("MapScene: offset " + std::to_string(static_cast<int>(p->mapNodePosX)) + " kept");
         p->saveValues();
     }
     unscheduleUpdate();
@@ -115,7 +118,8 @@ void MapScene::toBook() {
 }
 
 void MapScene::showSettings() {
-    engine::logInfo("MapScene: the settings dialog is not in this build yet");
+    if (auto& funcs = core::G().GFuncs)
+        funcs->showWin(std::make_unique<Set>());
 }
 
 void MapScene::backToHost() {

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Armature.h"
 #include "engine/anim/ArmatureDataManager.h"
+#include "engine/base/Log.h"
 #include "engine/input/TouchListener.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -55,6 +56,7 @@ void BabyTalk::close() {
     if (closed_)
         return;
     closed_ = true;
+    engine::logInfo("BabyTalk: closed");
     engine::ArmatureDataManager::instance().removeArmatureFileInfo(kBearFile);
     if (PimContext::exists() && P().PimMusic)
         P().PimMusic->stopSounds();

@@ -6,6 +6,7 @@
 #include "engine/action/RotateTo.h"
 #include "engine/action/ScaleTo.h"
 #include "engine/action/Spawn.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
@@ -39,6 +40,7 @@ BigDialog::BigDialog(int num, float offset, std::function<void()> callback)
     auto row = MapRow::firstOfHouse(contentTable("pimberly.config.mapConfig"), num);
     start_ = row ? Vec2(offset + row->pos.x, row->pos.y) : Vec2(offset, 0);
 
+    engine::logInfo("BigDialog: house " + std::to_string(num));
     frame_ = UIinit();
     const auto win = engine::Director::instance().getWinSize();
     const Vec2 centre{win.width / 2, win.height / 2};
