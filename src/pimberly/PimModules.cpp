@@ -12,6 +12,7 @@
 #include "pimberly/global/PimContext.h"
 #include "pimberly/global/PimMusic.h"
 #include "pimberly/init.h"
+#include "pimberly/manager/PimTimeManager.h"
 #include "pimberly/scenes/MapScene.h"
 #include "pimberly/station/StationMsg.h"
 
@@ -72,9 +73,7 @@ void registerGameModules(core::ModuleRegistry& modules) {
         return std::any(P().PimTemp.get());
     });
     modules.registerModule("pimberly.station.StationMsg", [] { return std::any(loadStation()); });
-    // The play-time reminder comes later; its module gives nothing yet, as it does in host mode.
-    if (!modules.isRegistered("pimberly.manager.PimTimeManager"))
-        modules.registerModule("pimberly.manager.PimTimeManager", [] { return std::any(); });
+    PimTimeManager::registerModule(modules);
     if (!modules.isRegistered("pimberly.global.PimGlobal"))
         modules.registerModule("pimberly.global.PimGlobal", [] { return std::any(true); });
     // The map scene as a scene factory, for the core's template scene.

@@ -15,7 +15,9 @@
 #include "pimberly/data/sys/PimTemp.h"
 #include "pimberly/global/PimContext.h"
 #include "pimberly/global/PimMusic.h"
+#include "pimberly/scenes/MainScenes.h"
 #include "pimberly/scenes/MapScene.h"
+#include "pimberly/scenes/PimMovie.h"
 #include "pimberly/station/StationMsg.h"
 
 namespace pim {
@@ -84,8 +86,11 @@ void init() {
     }
 
     engine::Device::instance().seedRandom();
-    // The intro video and title scenes come later; the map is the first scene for now.
-    engine::Director::instance().replaceScene(std::make_unique<MapScene>());
+    const std::string& platform = engine::Device::instance().platformName();
+    if (platform == "android" || platform == "ios")
+        engine::Director::instance().replaceScene(std::make_unique<PimMovie>());
+    else
+        engine::Director::instance().replaceScene(std::make_unique<MainScenes>());
 }
 
 void cleanPimFrame() {

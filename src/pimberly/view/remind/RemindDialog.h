@@ -1,0 +1,44 @@
+#pragma once
+// The play-time reminder: says how long the child has played and asks them to rest, with two
+// links to the maker's other apps. Its close button starts the count again; leaving in any other
+// way (with its scene) leaves the count stopped.
+//
+//   core::G().GFuncs->showWin(std::make_unique<RemindDialog>(10));
+#include "core/view/tip/QYTipNode.h"
+
+namespace engine {
+class Button;
+class Label;
+class Scale9Sprite;
+}  // namespace engine
+
+namespace pim {
+
+class RemindDialog : public core::QYTipNode {
+public:
+    static constexpr engine::Size kFrameSize{530, 470};
+
+    explicit RemindDialog(int times = 10);
+
+    // The other-apps page for the game id, with platform key "0" and os type "ios" everywhere.
+    void gotoOtherGame(int gameid);
+    // Counting again from 0, and the dialog goes.
+    void close();
+
+    // "已经游戏10分钟了,注意休息哦!" for 10 minutes.
+    [[nodiscard]] static std::string reminderText(int minutes);
+
+    [[nodiscard]] engine::Scale9Sprite* getFrame() const { return frame_; }
+    [[nodiscard]] engine::Button* getCloseButton() const { return close_; }
+    [[nodiscard]] engine::Button* getGameButton(int gameid) const { return gameid == 1 ? game1_ : game0_; }
+    [[nodiscard]] engine::Label* getText() const { return text_; }
+
+private:
+    engine::Scale9Sprite* frame_ = nullptr;
+    engine::Button* close_ = nullptr;
+    engine::Button* game1_ = nullptr;
+    engine::Button* game0_ = nullptr;
+    engine::Label* text_ = nullptr;
+};
+
+}  // namespace pim
