@@ -75,7 +75,8 @@ TEST_F(DialogTest, FormsFourAndFiveCloseAtTheStartOfAnyTouchWhichGoesOnBeneath) 
         beneath = 0;
         // Form 5's caller gives no callback.
         pim::Dialog::Config cfg{.num = c.num, .mark = 3};
-        if (c.calls) cfg.callback = [this](int m) { modes.push_back(m); };
+        if (c.calls)
+            cfg.callback = [this](int m) { modes.push_back(m); };
         pim::Dialog* d = show(std::move(cfg));
         EXPECT_EQ(d->getImgSize(), engine::Size(c.w, c.h));
         EXPECT_EQ(d->getText()->getString(), c.text);

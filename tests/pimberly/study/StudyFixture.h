@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -105,6 +106,15 @@ protected:
         SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
         ASSERT_EQ(IMG_SavePNG(s, path.c_str()), 0);
         SDL_FreeSurface(s);
+    }
+    // A file of a few bytes under res/ (sounds: the recording audio only needs them to exist).
+    void writeFile(const std::string& rel) {
+        const std::string path = tmp / ("res/" + rel);
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        std::fputs("ID3", f);
+        std::fclose(f);
     }
     // Every card picture of a house, 200 × 280.
     void writeCards(int house) {
