@@ -12,6 +12,7 @@
 #include "pimberly/config/AssetNames.h"
 #include "pimberly/config/ContentTables.h"
 #include "pimberly/entity/Words.h"
+#include "pimberly/view/rightdialog/RightDialog.h"
 #include "pimberly/view/studaynode/StudayNode.h"
 
 class SpellFixture : public StudyFixture {
@@ -96,6 +97,17 @@ protected:
         for (const auto& c : audioCalls())
             n += c.find("playEffect " + file + " ") != std::string::npos ? 1 : 0;
         return n;
+    }
+    // Waits for the celebration's arm and clicks it; false when no celebration shows.
+    bool closeCelebration() {
+        advance(1.8f);
+        for (auto* n : engine::Director::instance().getRunningScene()->getChildren()) {
+            if (auto* d = dynamic_cast<pim::RightDialog*>(n)) {
+                d->close();
+                return true;
+            }
+        }
+        return false;
     }
     void learnAllBut(int house, int card) {
         for (int c = 1; c <= 15; ++c) {

@@ -200,7 +200,8 @@ TEST_F(StudayNodeTest, TwoPassesByDragsLearnTheCardSaveItAndFlyItToTheBook) {
     EXPECT_TRUE(panel->canmove);
     EXPECT_TRUE(logged("学会卡片:[3_4]"));
 
-    // The celebration closes (for now at once): the reveal shows the won card at 1.17 s.
+    // Closing the celebration starts the reveal: the won card shows at 1.17 s.
+    ASSERT_TRUE(closeCelebration());
     advance(1.2f);
     ASSERT_NE(panel->getRevealCard(), nullptr);
     EXPECT_EQ(panel->getRevealCard()->getCfg(), 4);
@@ -270,6 +271,7 @@ TEST_F(StudayNodeTest, LearningTheLastCardOpensTheTestWithItsNotice) {
     advance(1.5f);
     spellByDrags(panel);
     ASSERT_TRUE(player().isCardLearnt(1, 15));
+    ASSERT_TRUE(closeCelebration());
     advance(1.2f);
     tap(900, 700);
     advance(1.55f);
@@ -293,6 +295,7 @@ TEST_F(StudayNodeTest, AHouseLearntAndAnnouncedIsGoneThroughAgainFifteenThenOne)
     spellByDrags(panel);
     advance(1.5f);
     spellByDrags(panel);
+    ASSERT_TRUE(closeCelebration());
     advance(1.2f);
     tap(900, 700);
     advance(1.55f);

@@ -6,6 +6,7 @@
 #include "core/util/GFuncs.h"
 #include "engine/base/Log.h"
 #include "pimberly/view/dialog/Dialog.h"
+#include "pimberly/view/rightdialog/RightDialog.h"
 
 namespace pim {
 
@@ -28,11 +29,8 @@ std::function<void(int)> modeOnly(StudyOutward::PanelCallback callback) {
 
 }  // namespace
 
-// Until the celebration dialog is in the tree, it logs and closes at once.
 void StudyOutward::showCelebration(std::function<void()> onClose) {
-    engine::log("RightDialog (stand-in)");
-    if (onClose)
-        onClose();
+    show(std::make_unique<RightDialog>(std::move(onClose)));
 }
 
 void StudyOutward::showAllLearnt(int houseIndex, PanelCallback callback) {

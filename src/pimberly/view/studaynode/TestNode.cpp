@@ -128,7 +128,10 @@ std::string TestNode::questionKey(int n) const {
 }
 
 std::vector<std::string> TestNode::initWords(const std::string& marks) {
-    engine::Random& random = pimRandom();
+    return wrongKeys(marks, pimRandom());
+}
+
+std::vector<std::string> TestNode::wrongKeys(const std::string& marks, engine::Random& random) {
     std::vector<std::string> wrong;
     while (wrong.size() < 3) {
         const int house = random.next(1, kWrongHouses);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/device/Random.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scheduler.h"
 
@@ -41,6 +42,7 @@ public:
 
     struct Config {
         int mark = 1;  // houseIndex
+        int card = 1;  // the study screen hands it to every panel; the test does not use it
         PanelCallback callback;
     };
     explicit TestNode(Config cfg);
@@ -59,6 +61,8 @@ public:
     void closeScheduler();
     void onExit() override;
 
+    // initWords with a given random source.
+    [[nodiscard]] static std::vector<std::string> wrongKeys(const std::string& marks, engine::Random& random);
     // The four keys of a question, slots 1 to 4: the right key in its slot, the wrong keys in
     // drawing order in the others from the left.
     [[nodiscard]] static std::array<std::string, 4> placeKeys(const std::string& right,
