@@ -21,6 +21,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "pimberly/init.h"
+#include "pimberly/scenes/MapScene.h"
 
 class GameSession {
 public:
@@ -67,6 +68,15 @@ public:
         engine::Audio::reset();
         engine::Device::reset();
         engine::FileUtils::reset();
+    }
+    // The map, as the title's wheel opens it (the map itself when it is the first scene).
+    static pim::MapScene* toMap() {
+        auto& director = engine::Director::instance();
+        if (auto* map = dynamic_cast<pim::MapScene*>(director.getRunningScene()))
+            return map;
+        director.replaceScene(std::make_unique<pim::MapScene>());
+        frames(2);
+        return dynamic_cast<pim::MapScene*>(director.getRunningScene());
     }
     [[nodiscard]] static engine::RecordingAudio& audio() {
         return static_cast<engine::RecordingAudio&>(engine::Audio::instance());

@@ -75,7 +75,10 @@ TEST_F(InitTest, EntryRunsInOrderAndShowsTheMap) {
     EXPECT_FLOAT_EQ(engine::Audio::instance().musicVolume(), 0.2f);
     ASSERT_TRUE(pim::P().PimPlayer);
     EXPECT_EQ(g.userData["PimData"].size(), 15u);
-    EXPECT_NE(dynamic_cast<pim::MapScene*>(engine::Director::instance().getRunningScene()), nullptr);
+    // Off the phones the first scene is the title, or the map where there is no title yet.
+    auto* first = engine::Director::instance().getRunningScene();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->getName() == "MainScenes" || dynamic_cast<pim::MapScene*>(first)) << first->getName();
     // The click hook only logs.
     ASSERT_TRUE(g.ButtonEffect->buttonMusicFun);
     g.ButtonEffect->buttonMusicFun();

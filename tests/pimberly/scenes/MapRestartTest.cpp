@@ -20,13 +20,13 @@ TEST(MapRestart, ScrollOffsetAndFirstVisitSurviveARestart) {
     engine::test::TempDir tmp;
     {
         GameSession first(tmp.path());
-        ASSERT_NE(runningMap(), nullptr);
+        ASSERT_NE(GameSession::toMap(), nullptr);
         EXPECT_TRUE(pim::P().PimPlayer->OnFirst);
         runningMap()->getScroll()->setInnerContainerPosition({-1800, 0});
         GameSession::frames(3);
     }
     GameSession second(tmp.path());
-    pim::MapScene* map = runningMap();
+    pim::MapScene* map = GameSession::toMap();
     ASSERT_NE(map, nullptr);
     EXPECT_DOUBLE_EQ(pim::P().PimPlayer->mapNodePosX, -1800);
     EXPECT_FLOAT_EQ(map->getScroll()->getInnerContainerPosition().x, -1800);

@@ -1,6 +1,5 @@
 #include "pimberly/view/bigdialog/BigDialog.h"
 
-#include "core/base/BaseScene.h"
 #include "engine/action/MoveBy.h"
 #include "engine/action/RepeatForever.h"
 #include "engine/action/RotateTo.h"
@@ -15,6 +14,7 @@
 #include "pimberly/config/AssetNames.h"
 #include "pimberly/config/ContentTables.h"
 #include "pimberly/layer/MapRow.h"
+#include "pimberly/scenes/StudayScene.h"
 #include "pimberly/view/PimButtons.h"
 
 namespace pim {
@@ -107,10 +107,11 @@ void BigDialog::close() {
 }
 
 void BigDialog::enterHouse() {
-    // The study screen comes later; an empty scene named for it stands in.
-    auto scene = std::make_unique<core::BaseScene>();
-    scene->setName("StudayScene");
-    engine::Director::instance().replaceScene(std::move(scene));
+    // The close callback is not run: the dialog goes with the map.
+    StudayScene::Config cfg;
+    cfg.mark = num_;
+    cfg.comeSceneName = "MapScene";
+    engine::Director::instance().replaceScene(std::make_unique<StudayScene>(cfg));
 }
 
 void BigDialog::onExit() {
