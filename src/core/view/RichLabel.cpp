@@ -1,0 +1,452 @@
+#include "core/view/RichLabel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/action/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/device/Device.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+
+namespace core {
+namespace {
+
+constexpr const char* kDefaultStr = "传入的字符串为nil";
+constexpr const char* kDefaultFont = "Microsoft Yahei";
+constexpr float kDefaultFontSize = 14;
+constexpr float kDefaultRowWidth = 280;
+constexpr float kDefaultRowSpace = -4;
+constexpr float kAndroidNarrower = 50;
+constexpr float kImageDrop = 4;
+constexpr float kBobHeight = 2;
+constexpr float kBobTime = 0.5f;
+
+int hexDigit(char c, bool& bad) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    bad = true;
+    return 0;
+}
+
+engine::Json colourRecord(engine::Color3B c) {
+    return engine::Json::array({c.r, c.g, c.b});
+}
+
+engine::Color3B colourOf(const engine::Json& piece) {
+    auto it = piece.find("color");
+    if (it == piece.end() || !it->is_array() || it->size() != 3)
+        return engine::Color3B::white();
+    auto byte = [&](int i) { return static_cast<std::uint8_t>((*it)[i].get<int>()); };
+    return {byte(0), byte(1), byte(2)};
+}
+
+std::string textOf(const engine::Json& piece) {
+    auto it = piece.find("text");
+    if (it == piece.end() || it->is_null())
+        return {};
+    return it->is_string() ? it->get<std::string>() : it->dump();
+}
+
+float numberOr(const engine::Json& param, const char* key, float fallback) {
+    auto it = param.find(key);
+    return it != param.end() && it->is_number() ? it->get<float>() : fallback;
+}
+
+// Lua's %b[]: the balanced bracket groups, scanning left to right; a "[" without its match is
+// passed over.
+struct Group {
+    std::size_t begin;
+    std::size_t end;  // one past the closing bracket
+};
+
+std::vector<Group> bracketGroups(const std::string& s) {
+    std::vector<Group> groups;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        if (s[i] != '[') {
+            ++i;
+            continue;
+        }
+        int depth = 0;
+        std::size_t j = i;
+        for (; j < s.size(); ++j) {
+            if (s[j] == '[')
+                ++depth;
+            else if (s[j] == ']' && --depth == 0)
+                break;
+        }
+        if (j >= s.size()) {
+            ++i;
+            continue;
+        }
+        groups.push_back({i, j + 1});
+        i = j + 1;
+    }
+    return groups;
+}
+
+std::vector<std::string> splitAt(const std::string& s, char sep) {
+    std::vector<std::string> parts{std::string()};
+    for (char c : s) {
+        if (c == sep)
+            parts.emplace_back();
+        else
+            parts.back() += c;
+    }
+    return parts;
+}
+
+// A value of digits and dots is a number, or nothing when it is none (empty, two dots).
+std::optional<engine::Json> markupValue(const std::string& value) {
+    const bool numeric = value.find_first_not_of("0123456789.") == std::string::npos;
+    if (!numeric)
+        return engine::Json(value);
+    const auto dots = std::count(value.begin(), value.end(), '.');
+    if (value.empty() || dots > 1 || value == ".")
+        return std::nullopt;
+    if (dots == 0)
+        return engine::Json(std::stoll(value));
+    return engine::Json(std::stod(value));
+}
+
+}  // namespace
+
+RichLabel::RichLabel(engine::Json param, bool autoWidth, bool labelNode)
+    : param_(param.is_object() ? std::move(param) : engine::Json::object()), keepNodes_(labelNode) {
+    setContentSize({1, 1});
+    completeParam(autoWidth);
+    font = param_["font"].get<std::string>();
+    const float size = param_["fontSize"].get<float>();
+    std::vector<engine::Json> pieces = parseString(param_["str"].get<std::string>(), param_);
+    renders_ = automaticNewline(pieces);
+    strNum = 0;
+    for (const auto& [row, text] : ptab)
+        strNum += accountTextLen(text, size);
+    layoutPieces();
+}
+
+void RichLabel::completeParam(bool autoWidth) {
+    auto& p = param_;
+    if (!p.contains("str") || p["str"].is_null())
+        p["str"] = kDefaultStr;
+    else if (!p["str"].is_string())
+        p["str"] = p["str"].dump();
+    if (!p.contains("font") || !p["font"].is_string())
+        p["font"] = kDefaultFont;
+    if (!p.contains("fontSize") || !p["fontSize"].is_number() || p["fontSize"].get<float>() <= 0) {
+        if (p.contains("fontSize"))
+            engine::logError("RichLabel: fontSize 不对, 用 14");
+        p["fontSize"] = kDefaultFontSize;
+    }
+    // The narrower row on Android applies to the default width as well.
+    float rowWidth = numberOr(p, "rowWidth", kDefaultRowWidth);
+    if (autoWidth && engine::Device::instance().platformName() == "android")
+        rowWidth -= kAndroidNarrower;
+    p["rowWidth"] = rowWidth;
+    if (!p.contains("rowSpace") || !p["rowSpace"].is_number())
+        p["rowSpace"] = kDefaultRowSpace;
+}
+
+engine::Color3B RichLabel::GetTextColor(const std::string& xStr) {
+    if (xStr.size() != 6)
+        return engine::Color3B::white();
+    bool bad = false;
+    auto pair = [&](std::size_t i) {
+        return static_cast<std::uint8_t>(hexDigit(xStr[i], bad) * 16 + hexDigit(xStr[i + 1], bad));
+    };
+    const engine::Color3B c{pair(0), pair(2), pair(4)};
+    if (bad)
+        engine::logError("Wrong color value.");
+    return c;
+}
+
+engine::Color3B RichLabel::GetTextColor(const engine::Json& value) {
+    if (value.is_string())
+        return GetTextColor(value.get<std::string>());
+    if (value.is_number_integer())
+        return GetTextColor(std::to_string(value.get<long long>()));
+    if (value.is_number())
+        return GetTextColor(value.dump());
+    return engine::Color3B::white();
+}
+
+std::pair<std::vector<std::string>, std::size_t> RichLabel::comminuteText(const std::string& str) {
+    std::vector<std::string> chars;
+    std::size_t i = 0;
+    while (i < str.size()) {
+        const auto lead = static_cast<unsigned char>(str[i]);
+        std::size_t n = 1;
+        if (lead >= 192 && lead <= 223)
+            n = 2;
+        else if (lead >= 224 && lead <= 239)
+            n = 3;
+        else if (lead >= 240 && lead <= 247)
+            n = 4;
+        n = std::min(n, str.size() - i);  // a text cut inside its last character
+        chars.push_back(str.substr(i, n));
+        i += n;
+    }
+    return {chars, str.size()};
+}
+
+double RichLabel::accountTextLen(const std::string& str, float tsize) const {
+    if (tsize <= 0)
+        return 0;
+    double total = 0;
+    for (const auto& ch : comminuteText(str).first) {
+        const double w = engine::Label::measureTextWidth(ch, font, tsize);
+        total += std::round(ChineseSize * w / tsize * 10000) / 10000;
+    }
+    return total;
+}
+
+engine::Json RichLabel::makePiece(engine::Json piece, int number, const engine::Json& param) const {
+    if (!piece.contains("number"))
+        piece["number"] = number;
+    piece["font"] = param.value("font", std::string(kDefaultFont));
+    piece["size"] = param.value("fontSize", kDefaultFontSize);
+    if (auto it = piece.find("color"); it != piece.end())
+        *it = colourRecord(GetTextColor(*it));
+    return piece;
+}
+
+std::vector<engine::Json> RichLabel::parseString(const std::string& str, const engine::Json& param) const {
+    if (str.find("[color") != std::string::npos)
+        return parseString1(str, param);
+    const auto decoded = engine::decodeJson(str);
+    if (decoded && (decoded->is_array() || decoded->is_object())) {
+        bool allObjects = true;
+        for (const auto& v : *decoded)
+            allObjects = allObjects && v.is_object();
+        if (allObjects) {
+            std::vector<engine::Json> pieces;
+            if (decoded->is_array()) {  // an object's values are pieces, but lay out nothing
+                int k = 0;
+                for (const auto& v : *decoded)
+                    pieces.push_back(makePiece(v, ++k, param));
+            }
+            return pieces;
+        }
+    }
+    return parseString1(str, param);
+}
+
+std::vector<engine::Json> RichLabel::parseString1(const std::string& str, const engine::Json& param) const {
+    std::vector<Group> tags;
+    for (const auto& g : bracketGroups(str))
+        if (g.end - g.begin < 2 || str[g.begin + 1] != '/')
+            tags.push_back(g);
+    std::vector<engine::Json> pieces;
+    if (tags.empty()) {
+        pieces.push_back(makePiece(engine::Json{{"text", str}}, 1, param));
+        return pieces;
+    }
+    std::size_t cursor = 0;
+    for (std::size_t t = 0; t < tags.size(); ++t) {
+        const Group& tag = tags[t];
+        if (tag.begin < cursor)  // inside an earlier piece's text: tags do not nest
+            continue;
+        const std::string inner = str.substr(tag.begin + 1, tag.end - tag.begin - 2);
+        if (inner.find('=') == std::string::npos)
+            continue;
+        engine::Json piece = engine::Json::object();
+        const auto attributes = splitAt(inner, ' ');
+        std::string name;
+        for (std::size_t a = 0; a < attributes.size(); ++a) {
+            const auto eq = attributes[a].find('=');
+            if (a == 0)
+                name = attributes[a].substr(0, eq);
+            if (eq == std::string::npos)
+                continue;
+            const std::string key = attributes[a].substr(0, eq);
+            const auto next = attributes[a].find('=', eq + 1);
+            const std::string value =
+                attributes[a].substr(eq + 1, next == std::string::npos ? next : next - eq - 1);
+            if (key == "color") {
+                piece[key] = value;
+            } else if (auto v = markupValue(value)) {
+                piece[key] = *v;
+            }
+        }
+        const std::string closing = "[/" + name + "]";
+        const auto close = str.find(closing, tag.end);
+        std::size_t textEnd = close;
+        if (close == std::string::npos) {  // no closing tag: the text runs to the next tag
+            textEnd = t + 1 < tags.size() ? tags[t + 1].begin : str.size();
+            cursor = textEnd;
+        } else {
+            cursor = close + closing.size();
+        }
+        piece["text"] = str.substr(tag.end, textEnd - tag.end);
+        if (!piece.contains("type"))
+            piece["type"] = 0;
+        pieces.push_back(makePiece(std::move(piece), static_cast<int>(t + 1), param));
+    }
+    return pieces;
+}
+
+int RichLabel::rowCapacity(float size) const {
+    const float unit = std::ceil((size + 2) / ChineseSize);
+    return static_cast<int>(std::floor(param_.value("rowWidth", kDefaultRowWidth) / unit));
+}
+
+std::vector<engine::Json> RichLabel::automaticNewline(const std::vector<engine::Json>& var) {
+    std::vector<engine::Json> out;
+    int row = 1;
+    double used = 0;
+    auto emit = [&](const engine::Json& piece, const std::string& text, double index, double breadth) {
+        engine::Json r = piece;
+        r["text"] = text;
+        r["index"] = index;
+        r["row"] = row;
+        r["breadth"] = breadth;
+        out.push_back(std::move(r));
+    };
+    for (const auto& piece : var) {
+        const float size = piece.value("size", param_.value("fontSize", kDefaultFontSize));
+        const auto chars = comminuteText(textOf(piece)).first;
+        std::vector<double> widths;
+        double whole = 0;
+        for (const auto& c : chars)
+            whole += widths.emplace_back(accountTextLen(c, size));
+        const double capacity = rowCapacity(size);
+        std::size_t next = 0;
+        if (used > 0) {  // the row holds text from earlier pieces
+            if (whole <= capacity - used) {
+                emit(piece, textOf(piece), used + 1, whole);
+                used += whole;
+                continue;
+            }
+            std::string taken;
+            double takenWidth = 0;
+            while (next < chars.size() && used + takenWidth + widths[next] <= capacity) {
+                taken += chars[next];
+                takenWidth += widths[next++];
+            }
+            if (!taken.empty())
+                emit(piece, taken, used + 1, takenWidth);
+            ++row;
+            used = 0;
+        }
+        std::string gathered;
+        for (; next < chars.size(); ++next) {
+            if (used + widths[next] <= capacity) {
+                gathered += chars[next];
+                used += widths[next];
+            } else {
+                emit(piece, gathered, 1, used);
+                ++row;
+                gathered = chars[next];
+                used = widths[next];
+            }
+        }
+        if (used <= capacity)
+            emit(piece, gathered, 1, used);
+    }
+    ptab.clear();
+    int tag = 0;
+    for (auto& r : out) {
+        r["tag"] = ++tag;
+        ptab[r["row"].get<int>()] += r["text"].get<std::string>();
+    }
+    return out;
+}
+
+engine::Node* RichLabel::creatViewObj(engine::Json& params) {
+    const std::string text = textOf(params);
+    const float size = params.value("size", kDefaultFontSize);
+    const std::string face = params.value("font", font);
+    const engine::Vec2 at{params.value("x", 0.f), params.value("y", 0.f)};
+    params["width"] = std::floor((size + 2) / ChineseSize) * params.value("breadth", 0.0);
+    params["height"] = size;
+
+    auto label = engine::Label::create(text, face, size);
+    label->setColor(colourOf(params));
+    label->setAnchorPoint({0, 1});
+    lastDrawn_ = label->getContentSize();
+    if (!params.contains("type")) {
+        label->setPosition(at);
+        ++numLabel;
+        return addChild(std::move(label));
+    }
+
+    auto button = engine::Button::create(kClickBack);
+    button->setScale9Enabled(true);
+    const engine::Size box{params["width"].get<float>(), size};
+    button->setContentSize(box);
+    button->setAnchorPoint({0, 1});
+    button->setPosition(at);
+    button->setSwallowTouches(false);
+    engine::Label* title = button->addChild(std::move(label), 1, "richText");
+    // The text keeps to the button's top-left corner whatever a press does to the button.
+    auto settle = [title, box] { title->setPosition(0, box.height); };
+    settle();
+    button->addTouchEventListener([settle](engine::Widget*, engine::Widget::TouchEventType) { settle(); });
+    button->addClickEventListener([this, settle, record = params](engine::Widget* w) {
+        settle();
+        if (listener)
+            listener(static_cast<engine::Button*>(w), record);
+    });
+    engine::Button* placed = addChild(std::move(button));
+    // Layout goes on from the text's size, which an image then takes over.
+    if (params.contains("image"))
+        imageManage(placed, params, lastDrawn_.width);
+    return placed;
+}
+
+void RichLabel::imageManage(engine::Button* object, const engine::Json& params, float useWidth) {
+    if (!object)
+        return;
+    const float size = params.value("size", kDefaultFontSize);
+    auto image =
+        engine::Sprite::create(params["image"].is_string() ? params["image"].get<std::string>() : "");
+    image->setAnchorPoint({0, 1});
+    image->setPosition(0, object->getContentSize().height - kImageDrop);
+    const engine::Size own = image->getContentSize();
+    if (own.width > 0 && own.height > 0)
+        image->setScale(useWidth / own.width, size / own.height);
+    const auto effect = params.find("effect");
+    if (effect != params.end() && !effect->is_null() && !(effect->is_boolean() && !effect->get<bool>()))
+        image->runAction(engine::RepeatForever::create(
+            engine::Sequence::create(engine::MoveBy::create(kBobTime, {0, kBobHeight}),
+                                     engine::MoveBy::create(kBobTime, {0, -kBobHeight}))));
+    object->addChild(std::move(image), 2, "imageSprite");
+    if (auto* label = dynamic_cast<engine::Label*>(object->getChildByName("richText")))
+        label->setString("");
+}
+
+void RichLabel::layoutPieces() {
+    float x = 0;
+    float top = 0;
+    int row = 1;
+    float prevW = 0;
+    float prevH = 0;
+    const float rowSpace = param_.value("rowSpace", kDefaultRowSpace);
+    for (auto& r : renders_) {
+        if (r["row"].get<int>() == row) {
+            x += prevW;
+        } else {
+            x = 0;
+            top += prevH + rowSpace;
+            row = r["row"].get<int>();
+        }
+        r["x"] = x;
+        r["y"] = -top;
+        engine::Node* made = creatViewObj(r);
+        prevW = lastDrawn_.width;
+        prevH = lastDrawn_.height;
+        if (keepNodes_)
+            labelNumTab[r["tag"].get<int>()] = made;
+    }
+    realWidth = x + prevW;
+    realHeight = top;
+}
+
+}  // namespace core
