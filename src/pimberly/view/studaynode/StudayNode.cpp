@@ -274,6 +274,10 @@ void StudayNode::scatterTile(Words* tile, float moveTime) {
     tile->setRotation(static_cast<float>(random.next(0, 60)));
     tile->stopAllActions();
     tile->runAction(engine::MoveTo::create(moveTime, to));
+    // Where the tile comes to rest on the screen, for whoever replays a session.
+    const Vec2 onScreen = convertToWorldSpace(to);
+    engine::log("StudayNode: tile " + tile->num + " -> " + std::to_string(static_cast<int>(onScreen.x)) +
+                " " + std::to_string(static_cast<int>(onScreen.y)));
 }
 
 void StudayNode::reAnswer() {

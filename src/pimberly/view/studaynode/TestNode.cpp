@@ -159,8 +159,8 @@ std::array<std::string, 4> TestNode::placeKeys(const std::string& right,
 
 std::array<std::string, 4> TestNode::drawQuestion(int n) {
     const std::string key = questionKey(n);
-    engine::log("···  cardKey = " + key);
     const int rightSlot = pimRandom().next(1, 4);
+    engine::log("···  cardKey = " + key + " slot " + std::to_string(rightSlot));
     return placeKeys(key, initWords(key), rightSlot);
 }
 
