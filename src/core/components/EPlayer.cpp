@@ -78,13 +78,15 @@ bool EPlayer::insideTouchArea(engine::Vec2 world) const {
     return std::abs(p.x) <= _lradius + touchMargin_ && std::abs(p.y) <= _sradius + touchMargin_;
 }
 
-double EPlayer::plainDiff(const EPnode* item) const {
-    return std::abs(_tangle - item->getAngle());
+// Measured along the circle: by the plain difference of the two angles an item just past 0
+// would count as far from a front near 360, and draw beneath items farther back.
+double EPlayer::frontDistance(const EPnode* item) const {
+    const double d = std::abs(_tangle - item->getAngle());
+    return d > 180 ? 360 - d : d;
 }
 
 bool EPlayer::atFront(const EPnode* item) const {
-    const double d = plainDiff(item);
-    return d < kSameAngle || std::abs(d - 360) < kSameAngle;
+    return frontDistance(item) < kSameAngle;
 }
 
 void EPlayer::_changeRAngle(double amount) {
@@ -94,14 +96,13 @@ void EPlayer::_changeRAngle(double amount) {
 }
 
 void EPlayer::_orderReader() {
-    std::stable_sort(readerT.begin(), readerT.end(),
-                     [this](const EPnode* a, const EPnode* b) { return plainDiff(a) > plainDiff(b); });
+    std::stable_sort(readerT.begin(), readerT.end(), [this](const EPnode* a, const EPnode* b) {
+        return frontDistance(a) > frontDistance(b);
+    });
     int z = 1;
     for (auto* item : readerT) {
         item->setLocalZOrder(z++);
-        double d = plainDiff(item);
-        if (d > 180)
-            d = 360 - d;
+        const double d = frontDistance(item);
         const double s = std::max((180 - d) / 180 * 0.5, 0.05);
         item->setScale(static_cast<float>(s + minc));
     }
@@ -110,7 +111,7 @@ void EPlayer::_orderReader() {
 void EPlayer::_moveToAngle() {
     EPnode* chosen = nullptr;
     for (auto* item : readerT)
-        if (!chosen || plainDiff(item) < plainDiff(chosen))
+        if (!chosen || frontDistance(item) < frontDistance(chosen))
             chosen = item;
     if (!chosen)
         return;

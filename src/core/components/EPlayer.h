@@ -61,7 +61,7 @@ public:
 private:
     void _initReader();
     void _initEvent();
-    [[nodiscard]] double plainDiff(const EPnode* item) const;
+    [[nodiscard]] double frontDistance(const EPnode* item) const;
     [[nodiscard]] bool atFront(const EPnode* item) const;
     [[nodiscard]] bool insideTouchArea(engine::Vec2 world) const;
 
