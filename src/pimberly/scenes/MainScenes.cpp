@@ -168,6 +168,8 @@ void MainScenes::lunziRun() {
         DelayTime::create(0.6f),                                                               //
         CallFunc::create([this] {                                                              // 3.45
             wheel_->stopAllActions();
+            // The shrink, started a frame late by its call, is cut short here: finish it.
+            wheel_->setScale(1);
             wheel_->runAction(engine::RotateTo::create(0.5f, 0));
             tongCome();
         }),

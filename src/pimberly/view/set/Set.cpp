@@ -26,14 +26,6 @@ constexpr float w = Set::kPanelSize.width;
 constexpr float h = Set::kPanelSize.height;
 constexpr float kTabLift = 20;
 
-// A button that shows one image in its normal and pressed states.
-void showImage(engine::Button* button, const std::string& image) {
-    if (!button)
-        return;
-    button->loadTextureNormal(image);
-    button->loadTexturePressed(image);
-}
-
 void addBar(engine::Node* page, float width, float y) {
     auto bar = engine::Scale9Sprite::create("image/set/set15.png", engine::Rect(30, 30, 140, 32));
     bar->setPreferredSize({width, 92});
@@ -55,6 +47,20 @@ engine::Button* addPlainButton(engine::Node* page, const std::string& image, eng
 }
 
 }  // namespace
+
+// One image in the normal and pressed states.
+void Set::showImage(engine::Button* button, const std::string& image) {
+    if (!button)
+        return;
+    button->loadTextureNormal(image);
+    button->loadTexturePressed(image);
+    images_[button] = image;
+}
+
+std::string Set::imageOf(const engine::Button* button) const {
+    auto it = images_.find(button);
+    return it == images_.end() ? std::string() : it->second;
+}
 
 Set::Set() : QYTipNode(true) {
     UIinit();

@@ -6,6 +6,8 @@
 //   core::G().GFuncs->showWin(std::make_unique<Set>());
 //   set->changePage(3); set->setMusicBtn(true);
 #include <array>
+#include <map>
+#include <string>
 
 #include "core/view/tip/QYTipNode.h"
 
@@ -50,6 +52,9 @@ public:
     [[nodiscard]] engine::Button* getCloseButton() const { return close_; }
     [[nodiscard]] engine::Button* getRecommendButton() const { return recommend_; }
 
+    // The image a switch or an interval button shows now.
+    [[nodiscard]] std::string imageOf(const engine::Button* button) const;
+
     // The id line of the sound page: "ID : " + device id, and " | A:" + channel with the SDK.
     [[nodiscard]] static std::string idText();
 
@@ -60,6 +65,7 @@ private:
     void buildSoundPage();
     void buildRecommendPage();
     [[nodiscard]] PimPlayer* player() const;
+    void showImage(engine::Button* button, const std::string& image);
 
     engine::Scale9Sprite* bg_ = nullptr;
     engine::Button* close_ = nullptr;
@@ -70,6 +76,7 @@ private:
     engine::Button* setMusic_ = nullptr;
     engine::Button* setSound_ = nullptr;
     int redNum_ = 1;
+    std::map<const engine::Button*, std::string> images_;
 };
 
 }  // namespace pim
