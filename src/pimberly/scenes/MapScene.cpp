@@ -12,6 +12,7 @@
 #include "pimberly/global/PimContext.h"
 #include "pimberly/global/PimMusic.h"
 #include "pimberly/init.h"
+#include "pimberly/scenes/PimMainScene.h"
 #include "pimberly/view/PimButtons.h"
 #include "pimberly/view/babytalk/BabyTalk.h"
 #include "pimberly/view/mapnode/MapNode.h"
@@ -111,10 +112,7 @@ void MapScene::dispose() {
 }
 
 void MapScene::toBook() {
-    // The card book comes later; a scene named for it stands in.
-    auto scene = std::make_unique<core::BaseScene>();
-    scene->setName("PimMainScene");
-    engine::Director::instance().replaceScene(std::move(scene));
+    engine::Director::instance().replaceScene(std::make_unique<PimMainScene>());
 }
 
 void MapScene::showSettings() {
