@@ -56,7 +56,9 @@ RemindDialog::RemindDialog(int times) : QYTipNode(true) {
     close_->setPosition(510, 450);
     PimButtons::addClick(close_, [this] { close(); });
 
-    text_ = frame_->addChild(engine::Label::create(reminderText(times), "", 30));
+    const std::string said = reminderText(times);
+    engine::logInfo("RemindDialog: " + said);
+    text_ = frame_->addChild(engine::Label::create(said, "", 30));
     text_->setColor({255, 0, 0});
     text_->setAnchorPoint({0.5f, 0.5f});
     text_->setPosition(w / 2, 310);
@@ -85,6 +87,7 @@ void RemindDialog::close() {
         P().PimTemp->allRamind = true;
         P().PimTemp->isTimePause = false;
     }
+    engine::logInfo("RemindDialog: closed");
     closeSelf();
 }
 
