@@ -1,6 +1,8 @@
 #pragma once
-// The server's result codes and the texts shown for them (`error_code`). The table itself comes
-// with the reply station's work; until then it is empty and every code shows its number.
+// The server's result codes and the texts shown for them (`error_code`), in the server's order.
+// A code is looked up as the first entry with that id; 1004 and 1007 share their text.
+//
+//   if (const std::string* text = core::G().error_code->descFor(1005)) show(*text);
 #include <string>
 #include <vector>
 
@@ -12,6 +14,8 @@ public:
         int id;
         std::string desc;
     };
+
+    error_code_cn();
 
     [[nodiscard]] const std::vector<Entry>& entries() const { return entries_; }
     // The text of a result code, or nothing when the table does not have it.

@@ -14,12 +14,21 @@
 namespace core {
 namespace {
 
-std::int64_t nowSeconds() {
+std::int64_t systemNow() {
     using namespace std::chrono;
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
+const engine::Json* loginRecord() {
+    const auto& user = G().userData;
+    if (!user.is_object() || !user.contains("coreUserData") || !user["coreUserData"].is_object())
+        return nullptr;
+    return &user["coreUserData"];
+}
+
 }  // namespace
+
+std::int64_t (*GameAgent::deviceNow)() = &systemNow;
 
 void GameAgent::init() {
     if (HostInterface::hasTongjiSdk() && engine::Device::instance().platformName() == "android")
@@ -38,6 +47,33 @@ void GameAgent::singOut() {
         QuilloryNative::userSingOut();
 }
 
+void GameAgent::smallGameLoginIn() {
+    smallGameLoginTime_ = deviceNow();
+    engine::log("小游戏统计:[登录][time:" + std::to_string(*smallGameLoginTime_) + "]");
+}
+
+void GameAgent::smallGameLoginOut(int gameId) {
+    const std::int64_t now = deviceNow();
+    // Leaving without a noted entry still reports, only without up_time.
+    const std::string entered = smallGameLoginTime_ ? std::to_string(*smallGameLoginTime_) : "";
+    engine::log("小游戏统计:[登录][time:" + entered + "][下线][time:" + std::to_string(now) + "]");
+
+    engine::Json fields = {{"function_id", coreprotocol::smallGameOnLine}};
+    if (smallGameLoginTime_)
+        fields["up_time"] = *smallGameLoginTime_;
+    fields["down_time"] = now;
+    if (const auto* login = loginRecord()) {
+        if (login->contains("userid"))
+            fields["userid"] = (*login)["userid"];
+        if (login->contains("loginname"))
+            fields["loginname"] = (*login)["loginname"];
+    }
+    fields["game_id"] = gameId;
+    fields["os_type"] = engine::Device::instance().platformName();
+    if (G().https)
+        G().https->pushData(fields, coreprotocol::smallGameUrl);
+}
+
 void GameAgent::clienBugTongji(const std::string& errorMessage, const engine::Json& trackbackmsg) {
     const auto& platform = engine::Device::instance().platformName();
     if (platform == "windows" || !G().IS_QUILLORY_PLAT)
@@ -51,10 +87,10 @@ void GameAgent::clienBugTongji(const std::string& errorMessage, const engine::Js
     engine::log(frame);
 
     engine::Json context = engine::Json::object();
-    if (G().userData.contains("coreUserData") && G().userData["coreUserData"].is_object()) {
-        engine::Json login = G().userData["coreUserData"];  // a copy: the record keeps its password
-        login.erase("password");
-        context["userData"] = login;
+    if (const auto* login = loginRecord()) {
+        engine::Json copy = *login;  // a copy: the record keeps its password
+        copy.erase("password");
+        context["userData"] = copy;
     }
     if (auto v = HostInterface::hotUpdateVersion())
         context["hpversion"] = *v;
@@ -65,7 +101,7 @@ void GameAgent::clienBugTongji(const std::string& errorMessage, const engine::Js
     const engine::Json msg = {{"errorMessage", errorMessage}, {"trackbackmsg", trace}};
     if (G().https)
         G().https->pushData({{"function_id", coreprotocol::clentBugTongjiCode},
-                             {"err_time", nowSeconds()},
+                             {"err_time", deviceNow()},
                              {"os_type", engine::encodeJson(context)},
                              {"err_msg", engine::encodeJson(msg)}},
                             coreprotocol::clientBugUrl);

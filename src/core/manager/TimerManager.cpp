@@ -1,6 +1,7 @@
 #include "core/manager/TimerManager.h"
 
 #include <chrono>
+#include <vector>
 
 #include "core/global/Globals.h"
 #include "core/manager/MessageManager.h"
@@ -11,9 +12,21 @@
 namespace core {
 namespace {
 
+using engine::Json;
+
 std::int64_t systemNow() {
     using namespace std::chrono;
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::optional<std::int64_t> timeField(const Json& cfg, const char* name) {
+    if (!cfg.contains(name) || !cfg[name].is_number())
+        return std::nullopt;
+    return cfg[name].get<std::int64_t>();
+}
+
+std::string shown(const std::optional<std::int64_t>& t) {
+    return t ? std::to_string(*t) : "--";
 }
 
 }  // namespace
@@ -22,16 +35,18 @@ std::int64_t (*TimerManager::deviceNow)() = &systemNow;
 
 TimerManager::~TimerManager() {
     cancelRetry();
+    if (check_ != 0 && G().scheduler)
+        G().scheduler->unschedule(check_);
     if (G().message)
         G().message->removeMessageByTarget(this);
 }
 
-void TimerManager::init() {
+TimerManager* TimerManager::init() {
     G().message->addMessage(this, coreprotocol::get_http_server_time, "__onServerTimeBack",
-                            [this](const engine::Json& m) { __onServerTimeBack(m); });
+                            [this](const Json& m) { __onServerTimeBack(m); });
     toRefectServerTime();
     if (!G().scheduler)
-        return;
+        return this;
     retry_ = G().scheduler->scheduleRepeat(
         [this](float) {
             if (serverTime_) {
@@ -41,7 +56,8 @@ void TimerManager::init() {
             }
             toRefectServerTime();
         },
-        5.0f);
+        kRetrySeconds);
+    return this;
 }
 
 void TimerManager::toRefectServerTime() {
@@ -59,10 +75,10 @@ std::int64_t TimerManager::getServerTime() {
     return *serverTime_ + (deviceNow() - arrivedAt_);
 }
 
-void TimerManager::__onServerTimeBack(const engine::Json& msg) {
-    const auto reply = msg.value("data", engine::Json());
+void TimerManager::__onServerTimeBack(const Json& msg) {
+    const Json reply = msg.is_object() ? msg.value("data", Json()) : Json();
     if (!reply.is_object() || !reply.contains("epoch") || !reply["epoch"].is_number()) {
-        engine::logError("服务器时间回复没有 epoch");
+        engine::logError("服务器时间回复没有 epoch,忽略");
         return;
     }
     serverTime_ = reply["epoch"].get<std::int64_t>();
@@ -79,6 +95,93 @@ void TimerManager::cancelRetry() {
     if (retry_ != 0 && G().scheduler)
         G().scheduler->unschedule(retry_);
     retry_ = 0;
+}
+
+void TimerManager::addConfig(const Json& cfg) {
+    const auto name = cfg.is_object() && cfg.contains("msg") ? MsgName::fromJson(cfg["msg"]) : std::nullopt;
+    if (!name) {
+        engine::logError("时间配置-无消息体");
+        return;
+    }
+    Window w{timeField(cfg, "startT"), timeField(cfg, "overT"), 0};
+    if (!w.startT && !w.overT) {
+        engine::logError("时间配置-开始时间 | 结束时间 请至少配置一个");
+        return;
+    }
+    engine::log("添加时间段计时：msg:[" + name->text() + "] startT:[" + shown(w.startT) + "] overT:[" +
+                shown(w.overT) + "]");
+    windows_.insert_or_assign(*name, std::move(w));
+    changedInPass_ = true;
+    check();
+}
+
+int TimerManager::getConfigState(const MsgName& msg) const {
+    auto it = windows_.find(msg);
+    return it == windows_.end() ? 0 : it->second.state;
+}
+
+void TimerManager::removeConfig(const MsgName& msg) {
+    windows_.erase(msg);
+}
+
+void TimerManager::check() {
+    if (check_ != 0 || passing_)
+        return;  // the running check sees the new window at its next pass
+    if (!pass()) {
+        engine::log("timerManager: 执行完毕.");
+        return;
+    }
+    if (!G().scheduler)
+        return;
+    check_ = G().scheduler->scheduleRepeat(
+        [this](float) {
+            if (pass())
+                return;
+            G().scheduler->unschedule(check_);
+            check_ = 0;
+            engine::log("timerManager: 执行完毕.");
+        },
+        kCheckSeconds);
+}
+
+bool TimerManager::pass() {
+    passing_ = true;
+    changedInPass_ = false;
+    const std::int64_t t = getServerTime();
+    bool unfinished = false;
+    std::vector<MsgName> names;
+    for (const auto& [name, w] : windows_)
+        names.push_back(name);
+    for (const auto& name : names) {
+        auto it = windows_.find(name);
+        if (it == windows_.end())
+            continue;  // removed by a listener earlier in this pass
+        Window& w = it->second;
+        const int before = w.state;
+        int after = before;
+        if (before == 0) {
+            if (w.overT && *w.overT <= t) {
+                after = 2;
+            } else {
+                unfinished = true;
+                if (w.startT && *w.startT <= t)
+                    after = w.overT ? 1 : 2;
+                else if (!w.startT)
+                    after = 1;
+            }
+        } else if (before == 1) {
+            unfinished = true;
+            if (w.overT && *w.overT <= t)
+                after = 2;
+        }
+        if (after == before)
+            continue;
+        w.state = after;
+        if (G().message)
+            G().message->sendMessage(MessageManager::msg(name, {{"state", after}}));
+    }
+    passing_ = false;
+    return unfinished || changedInPass_;
 }
 
 }  // namespace core

@@ -1,22 +1,50 @@
 #pragma once
 // The core reply station: the core's standing listener on the bus, made at start-up before the
-// network clients so that its listeners come first for every reply. For now it relays a
-// successful server-time reply to the server clock under the number 30088; result texts, float
-// tips and waiting overlays join it with the views they open.
+// network clients so that its listeners come first for every reply. A reply whose result is
+// not 0 is announced (`httpOperatingFailed`) and shown as a float tip with its result text; a
+// good server-time reply goes on to the server clock under the number 30088; it also opens the
+// float tip and the waiting overlay when other components ask for them.
+//
+//   core::G().coreStation = core::makeService<core::StationMsg>();
+//   core::G().coreStation->init();
+#include <functional>
+#include <memory>
+#include <string>
+
 #include "engine/data/Json.h"
+#include "engine/scene/Node.h"
 
 namespace core {
 
 class StationMsg {
 public:
+    using ViewMaker = std::function<std::unique_ptr<engine::Node>(const engine::Json& msg)>;
+
+    StationMsg() = default;
+    ~StationMsg();
+    StationMsg(const StationMsg&) = delete;
+    StationMsg& operator=(const StationMsg&) = delete;
+
     // Registers the listeners (`_initMsg`).
-    void init();
+    StationMsg* init();
     // Removes every listener of the station from the bus.
     void dispose();
+
+    // What `showWaiting` opens; without one the request is logged and nothing is shown.
+    void setWaitingMaker(ViewMaker maker) { waitingMaker_ = std::move(maker); }
+
+    // The float tip's text for a failed reply (a result other than 0, or none).
+    [[nodiscard]] static std::string resultText(const engine::Json& reply);
 
 private:
     void _initMsg();
     void _onHttpData(const engine::Json& msg);
+    void _onShowFloatMsg(const engine::Json& msg);
+    void _showWaiting(const engine::Json& msg);
+    void _checkFileOk(const engine::Json& msg);
+    void _checkFileError(const engine::Json& msg);
+
+    ViewMaker waitingMaker_;
 };
 
 }  // namespace core
