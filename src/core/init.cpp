@@ -76,7 +76,7 @@ void createServices(Globals& g) {
     g.sockets->init();
     g.https = makeService<core::QYHttp>();
     g.https->init();
-    g.scheduler->scheduleRepeat([](float) { engine::HttpClient::instance().poll(); }, 0);  // HTTP endings, between frames
+    g.scheduler->scheduleRepeat([](float) { engine::HttpClient::instance().poll(); }, 0);  // HTTP endings
     g.httpCookie.reset();
     g.coreUUID = engine::Device::instance().deviceId();
     engine::logInfo(" # coreUUID                    = " + g.coreUUID);

@@ -1,0 +1,202 @@
+#pragma once
+// A small game server for development and tests: the functions 30000 (save a game's data),
+// 30001 (load it), 30004 (time played), 30005 (error report) and 30088 (server time) on
+// 127.0.0.1, each answered with `function_id` echoed and `result` 0, and a session cookie
+// "JSESSIONID" given to every caller that comes without one. Saved data lives in memory, or in
+// a JSON file when one is named. Header-only, so tests can run it in a thread of their own.
+//
+//   gameserver::GameServer server("/tmp/store.json");
+//   int port = server.bind(0);                 // any free port
+//   std::thread t([&] { server.listen(); });   // ... server.stop(); t.join();
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace gameserver {
+
+using Json = nlohmann::ordered_json;
+using Form = std::multimap<std::string, std::string>;
+
+class GameServer {
+public:
+    static constexpr const char* kSmallGameUrl = "/quillory/s/Quillory";
+    static constexpr const char* kClientBugUrl = "/quillory/User";
+    static constexpr const char* kSessionCookie = "JSESSIONID";
+
+    explicit GameServer(std::string storeFile = {}) : storeFile_(std::move(storeFile)) {
+        load();
+        for (const char* path : {kSmallGameUrl, kClientBugUrl})
+            server_.Post(path, [this, path](const httplib::Request& req, httplib::Response& res) {
+                serve(path, req, res);
+            });
+    }
+
+    // Binds 127.0.0.1 on that port, or on any free one for 0. The port, or -1.
+    int bind(int port) {
+        if (port == 0)
+            return server_.bind_to_any_port("127.0.0.1");
+        return server_.bind_to_port("127.0.0.1", port) ? port : -1;
+    }
+    // Serves until stop().
+    bool listen() { return server_.listen_after_bind(); }
+    void stop() { server_.stop(); }
+    [[nodiscard]] bool isRunning() const { return server_.is_running(); }
+
+    // The reply to one request's form values on a path.
+    [[nodiscard]] Json answer(const std::string& path, const Form& form) {
+        auto fid = field(form, "function_id");
+        if (!fid)
+            return {{"result", 1008}};
+        long id = 0;
+        try {
+            std::size_t used = 0;
+            id = std::stol(*fid, &used);
+            if (used != fid->size())
+                return {{"function_id", *fid}, {"result", 1008}};
+        } catch (...) {
+            return {{"function_id", *fid}, {"result", 1008}};
+        }
+        Json reply = {{"function_id", id}, {"result", 0}};
+        const bool smallGame = path == kSmallGameUrl;
+        if (id == 30000 && smallGame)
+            return save(form, reply);
+        if (id == 30001 && smallGame)
+            return fetch(form, reply);
+        if (id == 30004 && smallGame) {
+            std::printf("time played: game %s, %s to %s\n", field(form, "game_id").value_or("?").c_str(),
+                        field(form, "up_time").value_or("--").c_str(),
+                        field(form, "down_time").value_or("--").c_str());
+            return reply;
+        }
+        if (id == 30005 && !smallGame) {
+            std::printf("client error at %s: %s\n", field(form, "err_time").value_or("--").c_str(),
+                        field(form, "err_msg").value_or("").c_str());
+            return reply;
+        }
+        if (id == 30088 && !smallGame) {
+            using namespace std::chrono;
+            reply["epoch"] = duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+            return reply;
+        }
+        reply["result"] = 1003;
+        return reply;
+    }
+
+    // The data kept for one user and game ("" when none).
+    [[nodiscard]] std::string stored(const std::string& userid, const std::string& gameid) {
+        std::lock_guard lock(mutex_);
+        auto it = store_.find(userid + "/" + gameid);
+        return it == store_.end() ? "" : it->second;
+    }
+
+private:
+    static std::optional<std::string> field(const Form& form, const std::string& key) {
+        auto it = form.find(key);
+        if (it == form.end())
+            return std::nullopt;
+        return it->second;
+    }
+
+    void serve(const std::string& path, const httplib::Request& req, httplib::Response& res) {
+        if (!hasSession(req.get_header_value("Cookie")))
+            res.set_header("Set-Cookie",
+                           std::string(kSessionCookie) + "=" + newSession() + "; Path=/; HttpOnly");
+        Form form(req.params.begin(), req.params.end());
+        const Json reply = answer(path, form);
+        std::printf("%s function_id:%s result:%s\n", path.c_str(),
+                    field(form, "function_id").value_or("").c_str(), reply["result"].dump().c_str());
+        std::fflush(stdout);
+        res.set_content(reply.dump(), "application/json");
+    }
+
+    Json save(const Form& form, Json reply) {
+        auto userid = field(form, "userid"), gameid = field(form, "gameid"), data = field(form, "data");
+        if (!userid || !gameid || !data) {
+            reply["result"] = 1003;
+            return reply;
+        }
+        std::lock_guard lock(mutex_);
+        store_[*userid + "/" + *gameid] = *data;
+        write();
+        return reply;
+    }
+
+    Json fetch(const Form& form, Json reply) {
+        auto userid = field(form, "userid"), gameid = field(form, "gameid");
+        if (!userid || !gameid) {
+            reply["result"] = 1003;
+            return reply;
+        }
+        reply["data"] = stored(*userid, *gameid);
+        return reply;
+    }
+
+    bool hasSession(const std::string& cookieHeader) {
+        const std::string key = std::string(kSessionCookie) + "=";
+        auto at = cookieHeader.find(key);
+        if (at == std::string::npos)
+            return false;
+        at += key.size();
+        const std::string value = cookieHeader.substr(at, cookieHeader.find(';', at) - at);
+        std::lock_guard lock(mutex_);
+        return sessions_.count(value) > 0;
+    }
+
+    std::string newSession() {
+        std::lock_guard lock(mutex_);
+        std::ostringstream id;
+        id << std::hex << random_() << random_();
+        sessions_.insert(id.str());
+        return id.str();
+    }
+
+    void load() {
+        if (storeFile_.empty() || !std::filesystem::exists(storeFile_))
+            return;
+        std::ifstream in(storeFile_);
+        const Json all = Json::parse(in, nullptr, false);
+        if (!all.is_object()) {
+            std::fprintf(stderr, "gameserver: %s is not a JSON object; starting empty\n", storeFile_.c_str());
+            return;
+        }
+        for (const auto& [key, value] : all.items())
+            if (value.is_string())
+                store_[key] = value.get<std::string>();
+    }
+
+    // The whole store, through a temp file, so a crash never leaves half a file.
+    void write() {
+        if (storeFile_.empty())
+            return;
+        const std::string tmp = storeFile_ + ".tmp";
+        {
+            std::ofstream out(tmp, std::ios::trunc);
+            out << Json(store_).dump();
+            if (!out)
+                return;
+        }
+        std::error_code ec;
+        std::filesystem::rename(tmp, storeFile_, ec);
+    }
+
+    httplib::Server server_;
+    std::string storeFile_;
+    std::mutex mutex_;
+    std::map<std::string, std::string> store_;  // "userid/gameid" -> the game's data as JSON text
+    std::set<std::string> sessions_;
+    std::mt19937_64 random_{std::random_device{}()};
+};
+
+}  // namespace gameserver
