@@ -24,7 +24,8 @@ std::optional<MapRow> MapRow::fromJson(const Json& json, int row) {
 }
 
 std::optional<MapRow> MapRow::firstOfHouse(const Json& rows, int house) {
-    if (!rows.is_array())
+    // Decorations and animals carry num 0, which is no house.
+    if (!rows.is_array() || house < 1)
         return std::nullopt;
     for (size_t i = 0; i < rows.size(); ++i) {
         const Json& r = rows[i];
