@@ -24,6 +24,7 @@ bool isIos() {
 PimMovie::PimMovie() {
     setName(kName);
     addChild(engine::LayerColor::create({255, 255, 255, 255}));
+    // Tied to the scene's life as well, so a scene dropped without an exit is never called.
     if (auto& bus = core::G().message) {
         bus->addMessage(
             this, core::CoreMesgType::onEnterBackground, "_onEnterBackground",
@@ -32,11 +33,6 @@ PimMovie::PimMovie() {
             this, core::CoreMesgType::onEnterForeground, "_onEnterForeground",
             [this](const engine::Json&) { _onEnterForeground(); }, lifeToken());
     }
-}
-
-PimMovie::~PimMovie() {
-    if (auto& bus = core::G().message)
-        bus->removeMessageByTarget(this);
 }
 
 std::string PimMovie::getMP4FileName(const std::string& name) {

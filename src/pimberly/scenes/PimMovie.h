@@ -24,7 +24,6 @@ public:
     static constexpr int kTouchZOrder = 9999;
 
     PimMovie();
-    ~PimMovie() override;
 
     void onEnter() override;
     void onExit() override;

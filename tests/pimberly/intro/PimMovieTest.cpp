@@ -129,6 +129,17 @@ TEST_F(PimMovieTest, LeavingDropsTheListenersAndTheView) {
     (void)movie;
 }
 
+TEST_F(PimMovieTest, TheBackKeyAsksNothingDuringTheClipsButDoesOnTheTitle) {
+    start("android");
+    ticks(1);
+    engine::KeyDispatcher::instance().keyReleased("back");
+    EXPECT_TRUE(engine::Device::instance().shownAlerts().empty());
+    seconds(8);
+    ASSERT_EQ(running(), "MainScenes");
+    engine::KeyDispatcher::instance().keyReleased("back");
+    EXPECT_EQ(engine::Device::instance().shownAlerts().size(), 1u);
+}
+
 TEST_F(PimMovieTest, ClipPathsByPlatformAndMode) {
     struct Case {
         const char* platform;
