@@ -83,6 +83,12 @@ TEST_F(FanTest, StepsWrapAroundTheFifteenCards) {
     fan->scroll(-1, 0.f);
     EXPECT_EQ(seated(), (std::vector<int>{13, 14, 15, 1, 2, 3, 4}));
     EXPECT_EQ(animated(), (std::vector<bool>{false, false, false, true, false, false, false}));
+    // Instant steps in a row toward the next cards, as toward the previous ones at construction.
+    fan->setMainPosByTag(7);
+    EXPECT_EQ(seated(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(animated(), (std::vector<bool>{false, false, false, true, false, false, false}));
+    ticks(1);
+    EXPECT_EQ(cardChildren(), 7);
 }
 
 TEST_F(FanTest, AnAnimatedStepLastsPointThreeSecondsAndSwitchesTheAnimationAtOnce) {
@@ -154,9 +160,13 @@ TEST_F(FanTest, OneTapReportsOneCardWhereCardsOverlapAndACancelReportsNone) {
 TEST_F(FanTest, LeavingTheSceneMidStepSettlesTheFan) {
     makeFan();
     fan->scroll(-1);
-    fan->removeFromParent();
-    advance(0.5f);  // the step's end was cancelled: nothing fires on a removed fan
-    SUCCEED();
+    std::unique_ptr<engine::Node> owned = fan->detachFromParent();
+    EXPECT_FALSE(fan->isRunning());
+    EXPECT_FALSE(fan->isRun());
+    ticks(1);
+    EXPECT_EQ(cardChildren(), 7);  // the leaving card went with the exit
+    advance(0.5f);                 // and the step's cancelled end never fires
+    EXPECT_EQ(seated(), (std::vector<int>{14, 15, 1, 2, 3, 4, 5}));
 }
 
 }  // namespace
