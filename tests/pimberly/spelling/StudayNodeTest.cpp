@@ -237,6 +237,22 @@ TEST_F(StudayNodeTest, RedroppingDuringTheSecondPassSetUpDoesNotCountAsTheSecond
     EXPECT_FALSE(a->answer) << "the second pass starts loose";
 }
 
+TEST_F(StudayNodeTest, ACardChosenAfterAFirstPassElsewhereStartsAtItsFirstPass) {
+    auto* panel = makePanel(1);
+    startAt(panel, 1);
+    spellByDrags(panel);
+    ASSERT_EQ(panel->getLearnWordNum(), 1);
+    panel->toStudayNum(3);  // back to the choose panel, then card 3 from the chooser
+    EXPECT_EQ(panel->getLearnWordNum(), 0);
+    advance(1.5f);
+    EXPECT_TRUE(panel->getOutlines().back()->isVisible()) << "the old card's second pass never comes";
+    advance(5.5f);
+    spellByDrags(panel);
+    EXPECT_EQ(panel->getLearnWordNum(), 1);
+    EXPECT_FALSE(player().isCardLearnt(1, 3));
+    EXPECT_FALSE(player().isCardLearnt(1, 1));
+}
+
 TEST_F(StudayNodeTest, AHintThatFillsTheLastSlotCompletesTheWord) {
     auto* panel = makePanel(1);
     startAt(panel, 1);  // ant: 3 letters

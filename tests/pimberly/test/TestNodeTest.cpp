@@ -228,6 +228,21 @@ TEST_F(TestNodeTest, LeavingTheTestDropsThePendingQuestionAndALaterRunFlipsIn) {
     EXPECT_EQ(test->getWordRow()->getPosition(), Vec2(480, 380));
 }
 
+TEST_F(TestNodeTest, ARunLeftOpenTakesNoAnswerWhileTheNextRunFlipsIn) {
+    auto* test = makeTest(1);
+    test->forNextLAction(0);
+    ticks(1);
+    test->closeScheduler();  // the child leaves with question 1 open
+    test->forNextLAction(0);
+    advance(0.2f);
+    for (size_t s = 0; s < 4; ++s)
+        tapCard(test, s);
+    EXPECT_EQ(test->getRnums() + test->getWnums(), 0);
+    advance(1.4f);
+    tapCard(test, slotOf(test, test->getRightCard()));
+    EXPECT_EQ(test->getRnums(), 1);
+}
+
 TEST_F(TestNodeTest, ATouchOnTheWordRowSaysTheWordAndLeavesTheTouchToOthers) {
     writeWord(3, 1);
     auto* test = makeTest(3);

@@ -257,6 +257,11 @@ void TestNode::forNextLAction(std::optional<int> num) {
         StudyOutward::showResult(mark, callback, rnums, wnums, tnums);
         return;
     }
+    // Closed while it comes in, whatever the question before it: a run left open must not let
+    // the old faces be chosen while they turn.
+    xCardAllowClick = true;
+    for (Cardx* c : xCard)
+        c->notClick = false;
     const auto keys = drawQuestion(wordNum);
     for (size_t s = 0; s < xCard.size(); ++s) {
         xCard[s]->goAroundForNectCard(keys[s], static_cast<int>(s) + 1);
