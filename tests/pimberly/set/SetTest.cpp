@@ -111,6 +111,7 @@ TEST_F(SetTest, MusicSwitchRestartsTheMapMusicOrSilencesIt) {
     audio().clearCalls();
     set->setMusicBtn(true);
     EXPECT_FALSE(p.IsPlayMusic);
+    EXPECT_EQ(core::G().userData["PimData"]["isplaymusic_key"], false);  // what saveUserData writes
     EXPECT_EQ(set->imageOf(set->getMusicSwitch()), "image/set/set8.png");
     EXPECT_EQ(set->imageOf(set->getMusicSwitch()), "image/set/set8.png");
     EXPECT_FALSE(audio().isMusicPlaying());
