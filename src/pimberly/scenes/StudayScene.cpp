@@ -16,6 +16,7 @@
 #include "pimberly/global/PimContext.h"
 #include "pimberly/global/PimMusic.h"
 #include "pimberly/scenes/MapScene.h"
+#include "pimberly/scenes/PimMainScene.h"
 #include "pimberly/view/babytalk/BabyTalk.h"
 #include "pimberly/view/studaynode/ChoseStuday.h"
 #include "pimberly/view/studaynode/StudayNode.h"
@@ -232,8 +233,7 @@ void StudayScene::toMap() {
 }
 
 void StudayScene::toBook() {
-    // The card book joins the game later; until then the book button stays where it is.
-    engine::logError("StudayScene: 图鉴还没有");
+    engine::Director::instance().replaceScene(std::make_unique<PimMainScene>());
 }
 
 void StudayScene::dispose() {

@@ -5,6 +5,8 @@
 #include "StudyFixture.h"
 #include "engine/ui/Button.h"
 #include "pimberly/entity/Card.h"
+#include "pimberly/scenes/MapScene.h"
+#include "pimberly/scenes/PimMainScene.h"
 #include "pimberly/scenes/StudayScene.h"
 #include "pimberly/view/babytalk/BabyTalk.h"
 #include "pimberly/view/choosecard/ChooseCard.h"
@@ -229,6 +231,24 @@ TEST_F(StudaySceneTest, TheChoosersCloseButtonLeavesTheChoosePanel) {
     advance(0.5f);
     EXPECT_EQ(s->getOnChose(), StudayScene::kChooseMode);
     EXPECT_TRUE(s->getStudyPanel()->getTiles().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StudaySceneTest, HomeAndBookLeadToTheMapAndTheCardBookInEveryMode) {
+    player().FirstStuday = true;
+    StudayScene* s = open({.mark = 3, .card = 5, .choose = 2});
+    advance(0.5f);
+    tapNode(s->getBookButton());
+    ticks(1);
+    EXPECT_NE(dynamic_cast<pim::PimMainScene*>(engine::Director::instance().getRunningScene()), nullptr);
+    engine::Director::instance().shutdown();
+    s = open({.mark = 3});
+    tapNode(s->getHomeButton());
+    ticks(1);
+    EXPECT_NE(dynamic_cast<pim::MapScene*>(engine::Director::instance().getRunningScene()), nullptr);
 }
 
 }  // namespace
