@@ -67,7 +67,7 @@ private:
     void releaseCards();
 
     int mainMapNum_ = 0;
-    bool leaving_ = false;  // a scene change is on its way; further presses wait for nothing
+    bool leaving_ = false;  // a scene change is on its way; later presses are ignored
     engine::Sprite* bg_ = nullptr;
     engine::Node* frame_ = nullptr;
     UIRoundView* round_ = nullptr;
