@@ -645,6 +645,7 @@ void StudayNode::onExit() {
 
 engine::Scheduler::Handle StudayNode::after(float delay, std::function<void()> fn) {
     auto& scheduler = engine::Director::instance().getScheduler();
+    std::erase_if(timers_, [&scheduler](engine::Scheduler::Handle h) { return !scheduler.isScheduled(h); });
     const auto handle = scheduler.scheduleOnce(guarded(std::move(fn)), delay);
     timers_.push_back(handle);
     return handle;
