@@ -150,13 +150,15 @@ TEST_F(PimTimeManagerTest, TheModuleHoldsTheManagerAndItsTimerStopsWithIt) {
     EXPECT_EQ(temp().times, 0);
 }
 
-TEST_F(PimTimeManagerTest, ADialogGoneWithItsSceneLeavesTheCountStopped) {
+// A reminder that goes with its scene must not stop the reminders for the rest of the run.
+TEST_F(PimTimeManagerTest, ADialogGoneWithItsSceneStartsTheCountAgain) {
     auto manager = PimTimeManager::init();
     ASSERT_EQ(ticksToReminder(*manager, 700), 600);
     engine::Director::instance().replaceScene(std::make_unique<core::BaseScene>());
-    seconds(30);
-    EXPECT_FALSE(temp().allRamind);
-    EXPECT_EQ(temp().times, 0);
+    ticks(1);
+    EXPECT_TRUE(temp().allRamind);
+    EXPECT_FALSE(temp().isTimePause);
+    EXPECT_EQ(ticksToReminder(*manager, 700), 600);
 }
 
 TEST_F(PimTimeManagerTest, LinksOpenThePageAndKeepTheDialog) {

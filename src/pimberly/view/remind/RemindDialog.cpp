@@ -83,12 +83,17 @@ void RemindDialog::gotoOtherGame(int gameid) {
 }
 
 void RemindDialog::close() {
-    if (PimContext::exists() && P().PimTemp) {
+    engine::logInfo("RemindDialog: closed");
+    closeSelf();
+}
+
+void RemindDialog::onExit() {
+    core::QYTipNode::onExit();
+    // Also when the dialog goes with its scene: otherwise no reminder would come again this run.
+    if (PimContext::exists() && P().PimTemp && !P().PimTemp->allRamind) {
         P().PimTemp->allRamind = true;
         P().PimTemp->isTimePause = false;
     }
-    engine::logInfo("RemindDialog: closed");
-    closeSelf();
 }
 
 }  // namespace pim

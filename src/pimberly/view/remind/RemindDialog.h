@@ -1,7 +1,7 @@
 #pragma once
 // The play-time reminder: says how long the child has played and asks them to rest, with two
-// links to the maker's other apps. Its close button starts the count again; leaving in any other
-// way (with its scene) leaves the count stopped.
+// links to the maker's other apps. Once it leaves the screen, by its close button or with its
+// scene, the count starts again from 0.
 //
 //   core::G().GFuncs->showWin(std::make_unique<RemindDialog>(10));
 #include "core/view/tip/QYTipNode.h"
@@ -22,8 +22,10 @@ public:
 
     // The other-apps page for the game id, with platform key "0" and os type "ios" everywhere.
     void gotoOtherGame(int gameid);
-    // Counting again from 0, and the dialog goes.
+    // The dialog goes; counting starts again from 0.
     void close();
+    // However the dialog leaves (its close button or its scene), the count starts again.
+    void onExit() override;
 
     // "已经游戏10分钟了,注意休息哦!" for 10 minutes.
     [[nodiscard]] static std::string reminderText(int minutes);
