@@ -13,11 +13,11 @@ namespace core {
 class VideoPlay {
 public:
     struct Config {
-        std::optional<std::string> path;
-        std::function<void()> overback;  // the end of the video
-        std::optional<int> pos;          // start position; 0 when not given
-        std::optional<int> clicktype;    // 0 when not given
-        std::optional<int> fullscreen;   // 0 when not given
+        std::optional<std::string> path{};
+        std::function<void()> overback{};  // the end of the video
+        std::optional<int> pos{};          // start position; 0 when not given
+        std::optional<int> clicktype{};    // 0 when not given
+        std::optional<int> fullscreen{};   // 0 when not given
     };
 
     // False when the configuration was refused.
