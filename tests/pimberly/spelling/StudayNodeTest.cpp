@@ -222,6 +222,22 @@ TEST_F(StudayNodeTest, TwoPassesByDragsLearnTheCardSaveItAndFlyItToTheBook) {
     EXPECT_FLOAT_EQ(panel->openingDelay(), StudayNode::kNextOpeningDelay);
 }
 
+TEST_F(StudayNodeTest, ACelebrationThatCannotShowGoesStraightToTheReveal) {
+    auto* panel = makePanel(1);
+    startAt(panel, 1);
+    spellByDrags(panel);
+    advance(1.5f);
+    core::G().GFuncs = core::noService<core::GFuncs>();
+    spellByDrags(panel);
+    ASSERT_TRUE(player().isCardLearnt(1, 1));
+    advance(1.2f);
+    ASSERT_NE(panel->getRevealCard(), nullptr) << "the child is not left waiting";
+    tap(900, 700);
+    advance(1.55f);
+    EXPECT_EQ(panel->getCard(), 2);
+    EXPECT_FALSE(panel->canmove);
+}
+
 TEST_F(StudayNodeTest, RedroppingDuringTheSecondPassSetUpDoesNotCountAsTheSecondPass) {
     auto* panel = makePanel(1);
     startAt(panel, 1);

@@ -12,13 +12,15 @@ namespace pim {
 
 namespace {
 
+// False when the dialog could not be shown; the caller then goes on as if it had been closed,
+// so the child is never left on a screen that waits for a dialog that is not there.
 template <class T>
-void show(std::unique_ptr<T> win) {
-    if (auto* funcs = core::G().GFuncs.get()) {
-        funcs->showWin(std::move(win));
-    } else {
-        engine::logError("StudyOutward: GFuncs 未创建, 窗口未显示");
-    }
+bool show(std::unique_ptr<T> win) {
+    auto* funcs = core::G().GFuncs.get();
+    if (funcs && funcs->showWin(std::move(win)))
+        return true;
+    engine::logError("StudyOutward: 窗口未显示, 直接继续");
+    return false;
 }
 
 std::function<void(int)> modeOnly(StudyOutward::PanelCallback callback) {
@@ -30,21 +32,27 @@ std::function<void(int)> modeOnly(StudyOutward::PanelCallback callback) {
 }  // namespace
 
 void StudyOutward::showCelebration(std::function<void()> onClose) {
-    show(std::make_unique<RightDialog>(std::move(onClose)));
+    auto dialog = std::make_unique<RightDialog>(onClose);
+    if (!show(std::move(dialog)) && onClose)
+        onClose();
 }
 
 void StudyOutward::showAllLearnt(int houseIndex, PanelCallback callback) {
-    show(std::make_unique<Dialog>(
-        Dialog::Config{.num = 4, .mark = houseIndex, .callback = modeOnly(std::move(callback))}));
+    if (!show(std::make_unique<Dialog>(
+            Dialog::Config{.num = 4, .mark = houseIndex, .callback = modeOnly(callback)})) &&
+        callback)
+        callback(Dialog::kBackToChoose, 0);
 }
 
 void StudyOutward::showResult(int houseIndex, PanelCallback callback, int rnums, int wnums, int tnums) {
-    show(std::make_unique<Dialog>(Dialog::Config{.num = 6,
-                                                 .mark = houseIndex,
-                                                 .callback = modeOnly(std::move(callback)),
-                                                 .rnums = rnums,
-                                                 .wnums = wnums,
-                                                 .tnums = tnums}));
+    const bool shown = show(std::make_unique<Dialog>(Dialog::Config{.num = 6,
+                                                                    .mark = houseIndex,
+                                                                    .callback = modeOnly(callback),
+                                                                    .rnums = rnums,
+                                                                    .wnums = wnums,
+                                                                    .tnums = tnums}));
+    if (!shown && callback)
+        callback(Dialog::kBackToChoose, 0);
 }
 
 }  // namespace pim
