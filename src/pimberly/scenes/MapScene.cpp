@@ -61,7 +61,9 @@ MapScene::MapScene() {
     else
         back_ = addButton(this, "image/backquillory.png", {120, 668}, [this] { backToHost(); });
 
-    scheduleUpdate([this](float dt) { updataFrame(dt); });
+    // Stepped on the map node, which the director steps after the scroll view: the backgrounds
+    // then follow the content's place in this frame, not the last one, even while it glides.
+    mapNode_->scheduleUpdate([this](float dt) { updataFrame(dt); });
 }
 
 MapScene::~MapScene() {
@@ -94,7 +96,7 @@ void MapScene::onExit() {
         engine::logInfo("MapScene: offset " + std::to_string(static_cast<int>(p->mapNodePosX)) + " kept");
         p->saveValues();
     }
-    unscheduleUpdate();
+    mapNode_->unscheduleUpdate();
     if (auto* m = music())
         m->stopSounds();
     core::BaseScene::onExit();
