@@ -173,6 +173,7 @@ TEST_F(BSMSceneTest, InSceneFirstClipCannotBeSkippedThenTheSecondPlaysAndEnds) {
     EXPECT_EQ(scene->getView()->getLocalZOrder(), 9999);
     advance(0.3f);
     EXPECT_TRUE(video->isPlaying());
+    writeFrame("intro-movie");
 
     tap({500, 300});
     EXPECT_TRUE(logged("点击"));
