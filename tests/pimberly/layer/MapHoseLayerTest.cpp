@@ -4,6 +4,7 @@
 #include "../PimFixture.h"
 #include "engine/anim/Armature.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "pimberly/scenes/MapScene.h"
 #include "pimberly/view/bigdialog/BigDialog.h"
@@ -112,4 +113,47 @@ TEST_F(MapHoseLayerTest, LeavingTheMapCancelsEveryPendingTimer) {
     for (const auto& f : MapHoseLayer::animationFiles())
         EXPECT_FALSE(engine::ArmatureDataManager::instance().isRegistered(f)) << f;
     seconds(10);
+}
+
+TEST_F(MapHoseLayerTest, RowsFromTheSecondWithHousesSevenTenAndTwelveInFrontOfTheBear) {
+    int houses = 0;
+    bool firstRowDrawn = false;
+    for (auto* child : layer->getChildren()) {
+        const Vec2 p = child->getPosition();
+        if (p == Vec2(2628, 348))
+            firstRowDrawn = true;  // row 1, a flower
+        if (auto* b = dynamic_cast<engine::Button*>(child); b && b->getContentSize().width > 100) {
+            ++houses;
+            const bool front = p == Vec2(2408, 560) || child->getLocalZOrder() == MapHoseLayer::kHouseFrontZ;
+            EXPECT_TRUE(child->getLocalZOrder() == 0 || front) << p.x << "," << p.y;
+        }
+    }
+    EXPECT_FALSE(firstRowDrawn);
+    EXPECT_EQ(houses, 13);
+    int front = 0;
+    for (auto* child : layer->getChildren())
+        front += child->getLocalZOrder() == MapHoseLayer::kHouseFrontZ ? 1 : 0;
+    EXPECT_EQ(front, 3);
+    EXPECT_EQ(layer->getBear()->getLocalZOrder(), MapHoseLayer::kBearZ);
+}
+
+TEST_F(MapHoseLayerTest, AfterAHouseTheNextMapPutsTheBearBackAtTheStart) {
+    player->Pos = Vec2(1530, 521);
+    player->saveValues();
+    engine::Director::instance().replaceScene(std::make_unique<pim::MapScene>());
+    ticks(1);
+    map = static_cast<pim::MapScene*>(engine::Director::instance().getRunningScene());
+    layer = map->getMapNode()->getHoseLayer();
+    EXPECT_EQ(bearAt(), Vec2(1440, 521));
+    layer->moveInHose(6);
+    const int savedAfterTap = saves;
+    engine::Director::instance().replaceScene(std::make_unique<pim::MapScene>());
+    ticks(1);
+    layer = static_cast<pim::MapScene*>(engine::Director::instance().getRunningScene())
+                ->getMapNode()
+                ->getHoseLayer();
+    EXPECT_EQ(bearAt(), Vec2(340, 174));
+    EXPECT_EQ(player->Pos, Vec2(430, 174));
+    // Put back in memory only: the map's own exit save is the one after the tap.
+    EXPECT_EQ(saves, savedAfterTap + 1);
 }
