@@ -101,8 +101,8 @@ void cleanPimFrame() {
     }
 
     PimContext& c = P();
+    // PimMusic and PimTemp stay; the next entry makes a new PimTemp.
     c.PimPlayer.reset();
-    c.PimTemp.reset();
     if (c.stationMsg)
         c.stationMsg->dispose();
     c.stationMsg.reset();
