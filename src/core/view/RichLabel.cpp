@@ -54,9 +54,15 @@ std::string textOf(const engine::Json& piece) {
     return it->is_string() ? it->get<std::string>() : it->dump();
 }
 
-float numberOr(const engine::Json& param, const char* key, float fallback) {
-    auto it = param.find(key);
-    return it != param.end() && it->is_number() ? it->get<float>() : fallback;
+// Records may come from callers of the single steps: a field of the wrong kind reads as absent.
+float numberOr(const engine::Json& record, const char* key, float fallback) {
+    auto it = record.find(key);
+    return it != record.end() && it->is_number() ? it->get<float>() : fallback;
+}
+
+std::string textOr(const engine::Json& record, const char* key, const std::string& fallback) {
+    auto it = record.find(key);
+    return it != record.end() && it->is_string() ? it->get<std::string>() : fallback;
 }
 
 // Lua's %b[]: the balanced bracket groups, scanning left to right; a "[" without its match is
@@ -210,8 +216,8 @@ double RichLabel::accountTextLen(const std::string& str, float tsize) const {
 engine::Json RichLabel::makePiece(engine::Json piece, int number, const engine::Json& param) const {
     if (!piece.contains("number"))
         piece["number"] = number;
-    piece["font"] = param.value("font", std::string(kDefaultFont));
-    piece["size"] = param.value("fontSize", kDefaultFontSize);
+    piece["font"] = textOr(param, "font", kDefaultFont);
+    piece["size"] = numberOr(param, "fontSize", kDefaultFontSize);
     if (auto it = piece.find("color"); it != piece.end())
         *it = colourRecord(GetTextColor(*it));
     return piece;
@@ -294,7 +300,7 @@ std::vector<engine::Json> RichLabel::parseString1(const std::string& str, const 
 
 int RichLabel::rowCapacity(float size) const {
     const float unit = std::ceil((size + 2) / ChineseSize);
-    return static_cast<int>(std::floor(param_.value("rowWidth", kDefaultRowWidth) / unit));
+    return static_cast<int>(std::floor(numberOr(param_, "rowWidth", kDefaultRowWidth) / unit));
 }
 
 std::vector<engine::Json> RichLabel::automaticNewline(const std::vector<engine::Json>& var) {
@@ -310,7 +316,11 @@ std::vector<engine::Json> RichLabel::automaticNewline(const std::vector<engine::
         out.push_back(std::move(r));
     };
     for (const auto& piece : var) {
-        const float size = piece.value("size", param_.value("fontSize", kDefaultFontSize));
+        if (!piece.is_object()) {
+            engine::logError("RichLabel:automaticNewline 不是片段: " + piece.dump());
+            continue;
+        }
+        const float size = numberOr(piece, "size", numberOr(param_, "fontSize", kDefaultFontSize));
         const auto chars = comminuteText(textOf(piece)).first;
         std::vector<double> widths;
         double whole = 0;
@@ -360,11 +370,15 @@ std::vector<engine::Json> RichLabel::automaticNewline(const std::vector<engine::
 }
 
 engine::Node* RichLabel::creatViewObj(engine::Json& params) {
+    if (!params.is_object()) {
+        engine::logError("RichLabel:creatViewObj 不是片段: " + params.dump());
+        return nullptr;
+    }
     const std::string text = textOf(params);
-    const float size = params.value("size", kDefaultFontSize);
-    const std::string face = params.value("font", font);
-    const engine::Vec2 at{params.value("x", 0.f), params.value("y", 0.f)};
-    params["width"] = std::floor((size + 2) / ChineseSize) * params.value("breadth", 0.0);
+    const float size = numberOr(params, "size", kDefaultFontSize);
+    const std::string face = textOr(params, "font", font);
+    const engine::Vec2 at{numberOr(params, "x", 0), numberOr(params, "y", 0)};
+    params["width"] = std::floor((size + 2) / ChineseSize) * numberOr(params, "breadth", 0);
     params["height"] = size;
 
     auto label = engine::Label::create(text, face, size);
@@ -404,7 +418,7 @@ engine::Node* RichLabel::creatViewObj(engine::Json& params) {
 void RichLabel::imageManage(engine::Button* object, const engine::Json& params, float useWidth) {
     if (!object)
         return;
-    const float size = params.value("size", kDefaultFontSize);
+    const float size = numberOr(params, "size", kDefaultFontSize);
     auto image =
         engine::Sprite::create(params["image"].is_string() ? params["image"].get<std::string>() : "");
     image->setAnchorPoint({0, 1});
@@ -428,7 +442,7 @@ void RichLabel::layoutPieces() {
     int row = 1;
     float prevW = 0;
     float prevH = 0;
-    const float rowSpace = param_.value("rowSpace", kDefaultRowSpace);
+    const float rowSpace = numberOr(param_, "rowSpace", kDefaultRowSpace);
     for (auto& r : renders_) {
         if (r["row"].get<int>() == row) {
             x += prevW;

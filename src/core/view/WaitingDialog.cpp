@@ -41,6 +41,12 @@ void WaitingDialog::onEnter() {
     armature_ = addChild(std::move(made), kArmatureZOrder);
 }
 
+// Made and dropped without being shown: no clean-up ran, the folder still comes off the list.
+WaitingDialog::~WaitingDialog() {
+    if (onSearchPath_)
+        onCleanup();
+}
+
 void WaitingDialog::onCleanup() {
     engine::ArmatureDataManager::instance().removeArmatureFileInfo(kArmatureFile);
     if (!onSearchPath_)

@@ -26,6 +26,8 @@ public:
     WaitingDialog();
 
     void onEnter() override;
+    ~WaitingDialog() override;
+
     void onCleanup() override;
 
     [[nodiscard]] engine::Armature* getArmature() const { return armature_; }

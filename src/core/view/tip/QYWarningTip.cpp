@@ -147,6 +147,12 @@ void QYWarningTip::addButtons() {
     }
 }
 
+// Made and dropped without being shown: no clean-up ran, the folder still comes off the list.
+QYWarningTip::~QYWarningTip() {
+    if (onSearchPath_)
+        onCleanup();
+}
+
 void QYWarningTip::onCleanup() {
     if (!onSearchPath_)
         return;

@@ -66,6 +66,8 @@ public:
     [[nodiscard]] engine::Node* getInfoNode() const { return infoNode_; }
     [[nodiscard]] const std::vector<engine::Button*>& getButtons() const { return buttons_; }
 
+    ~QYWarningTip() override;
+
     void onCleanup() override;
 
 private:
