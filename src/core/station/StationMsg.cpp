@@ -1,6 +1,7 @@
 #include "core/station/StationMsg.h"
 
 #include <cmath>
+#include <memory>
 
 #include "core/errorCode/error_code_cn.h"
 #include "core/global/CoreGlobal.h"
@@ -8,6 +9,7 @@
 #include "core/manager/MessageManager.h"
 #include "core/protocol/coreprotocol.h"
 #include "core/util/GFuncs.h"
+#include "core/view/WaitingDialog.h"
 #include "core/view/tip/QYFloatTip.h"
 #include "engine/base/Log.h"
 
@@ -111,11 +113,11 @@ void StationMsg::_onShowFloatMsg(const Json& msg) {
 }
 
 void StationMsg::_showWaiting(const Json& msg) {
-    if (!waitingMaker_ || !G().GFuncs) {
-        engine::logError("StationMsg: 等待框不可用");
+    if (!G().GFuncs) {
+        engine::logError("StationMsg: 没有 GFuncs,无法显示等待框");
         return;
     }
-    G().GFuncs->showWin(waitingMaker_(msg));
+    G().GFuncs->showWin(std::make_unique<WaitingDialog>());
 }
 
 void StationMsg::_checkFileOk(const Json&) {

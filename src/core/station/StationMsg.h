@@ -7,19 +7,14 @@
 //
 //   core::G().coreStation = core::makeService<core::StationMsg>();
 //   core::G().coreStation->init();
-#include <functional>
-#include <memory>
 #include <string>
 
 #include "engine/data/Json.h"
-#include "engine/scene/Node.h"
 
 namespace core {
 
 class StationMsg {
 public:
-    using ViewMaker = std::function<std::unique_ptr<engine::Node>(const engine::Json& msg)>;
-
     StationMsg() = default;
     ~StationMsg();
     StationMsg(const StationMsg&) = delete;
@@ -29,9 +24,6 @@ public:
     StationMsg* init();
     // Removes every listener of the station from the bus.
     void dispose();
-
-    // What `showWaiting` opens; without one the request is logged and nothing is shown.
-    void setWaitingMaker(ViewMaker maker) { waitingMaker_ = std::move(maker); }
 
     // The float tip's text for a failed reply (a result other than 0, or none).
     [[nodiscard]] static std::string resultText(const engine::Json& reply);
@@ -43,8 +35,6 @@ private:
     void _showWaiting(const engine::Json& msg);
     void _checkFileOk(const engine::Json& msg);
     void _checkFileError(const engine::Json& msg);
-
-    ViewMaker waitingMaker_;
 };
 
 }  // namespace core
