@@ -350,6 +350,10 @@ std::vector<engine::Json> RichLabel::automaticNewline(const std::vector<engine::
             if (used + widths[next] <= capacity) {
                 gathered += chars[next];
                 used += widths[next];
+            } else if (gathered.empty()) {
+                // A character wider than the whole row takes the empty row it is on.
+                gathered = chars[next];
+                used = widths[next];
             } else {
                 emit(piece, gathered, 1, used);
                 ++row;
@@ -357,7 +361,8 @@ std::vector<engine::Json> RichLabel::automaticNewline(const std::vector<engine::
                 used = widths[next];
             }
         }
-        if (used <= capacity)
+        // Also a last character wider than the row: it stands alone on its row, never dropped.
+        if (used <= capacity || !gathered.empty())
             emit(piece, gathered, 1, used);
     }
     ptab.clear();

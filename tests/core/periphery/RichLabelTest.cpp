@@ -190,6 +190,21 @@ TEST_F(RichLabelTest, PiecesShareARowUntilItIsFull) {
     EXPECT_FLOAT_EQ(split->getRealWidth(), split->getChildren()[2]->getContentSize().width);
 }
 
+TEST_F(RichLabelTest, CharactersWiderThanTheRowStandAloneAndAreNeverDropped) {
+    // Size 30, width 20: one unit a row, every character 3.
+    auto* label = show({{"str", engine::encodeJson(Json::array({{{"text", "甲乙"}}, {{"text", "丙"}}}))},
+                        {"fontSize", 30},
+                        {"rowWidth", 20}});
+    const auto& r = label->getRenderPieces();
+    ASSERT_EQ(r.size(), 3u);
+    const char* texts[] = {"甲", "乙", "丙"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(r[i]["text"], texts[i]);
+        EXPECT_EQ(r[i]["row"], i + 1);
+    }
+    EXPECT_EQ(label->getNumLabel(), 3);
+}
+
 TEST_F(RichLabelTest, ImagePieceTakesTheTextsPlaceAndBobs) {
     writePng("res/img/wsk.png", 30, 30);
     writePng("res/star.png", 20, 40);

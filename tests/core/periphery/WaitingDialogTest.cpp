@@ -79,6 +79,11 @@ TEST_F(WaitingDialogTest, DimsBlocksAndShowsTheAnimationOnlyWhileItLives) {
     EXPECT_TRUE(beneath);
 }
 
+TEST_F(WaitingDialogTest, DroppedUnshownItStillTakesTheFolderOff) {
+    { auto unshown = std::make_unique<WaitingDialog>(); }
+    EXPECT_FALSE(coreFolderOnList());
+}
+
 TEST_F(WaitingDialogTest, ShownAgainAfterLeavingStillCloses) {
     auto* overlay = show();
     auto kept = overlay->detachFromParent();
