@@ -11,6 +11,7 @@
 #include "core/data/UserData.h"
 #include "core/effect/ButtonEffect.h"
 #include "core/net/QYHttp.h"
+#include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "pimberly/data/info/PimPlayer.h"
 #include "pimberly/global/PimContext.h"
@@ -146,4 +147,24 @@ TEST_F(InitTest, HostModeAsksForTheServerCopyAndSendsTheRecordWhenLeaving) {
     g.modules.require("pimberly.init");
     ASSERT_TRUE(pim::P().PimPlayer);
     EXPECT_TRUE(pim::P().PimPlayer->OnFirst);
+}
+
+TEST_F(InitTest, HostBackButtonLeavesTheGameAndTheMapStoresNothingAfter) {
+    start(true);
+    pim::P().PimPlayer->OnFirst = true;  // no guide bubble over the button
+    pim::MapScene* map = GameSession::toMap();
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->getBackButton(), nullptr);
+    GameSession::audio().playMusic("music/mapmusic.mp3", true);
+    engine::TouchDispatcher touches;
+    touches.touchBegan(map, {120, 668});
+    touches.touchEnded({120, 668});
+    GameSession::frames(1);
+    EXPECT_GE(lineOf("CLEAN QUILLORY_PIM FRAMEWORK"), 0);
+    EXPECT_EQ(GameSession::audio().currentMusic(), "");
+    EXPECT_FALSE(pim::P().PimPlayer);
+    const Json saved = core::G().userData["PimData"];
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    GameSession::frames(1);
+    EXPECT_EQ(core::G().userData["PimData"], saved);
 }

@@ -42,11 +42,12 @@ TEST_F(StationMsgTest, EmptyOrUnusableDataKeepsTheLocalRecord) {
 
 TEST_F(StationMsgTest, ServerRecordReplacesTheLocalOneWholeAndFillsDefaults) {
     record()["Local_only"] = 1;
-    reply(R"({"OnFirst_key":true,"SleepTime_key":2,"Other":"x"})");
+    reply(R"({"OnFirst_key":true,"SleepTime_key":2,"CardNum_key":"many","Other":"x"})");
     EXPECT_FALSE(record().contains("Local_only"));
     EXPECT_EQ(record()["Other"], "x");
     EXPECT_TRUE(player->OnFirst);
     EXPECT_EQ(player->SleepTime, 2);
+    EXPECT_EQ(player->CardNum, 1);  // a value of the wrong kind reads as its default
     // No Levs in the copy: every card is unlearnt and the default list is stored.
     EXPECT_EQ(record()["Levs_key"], pim::PimPlayer::defaultLevs());
     EXPECT_EQ(saves, 0);
