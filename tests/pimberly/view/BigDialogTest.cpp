@@ -78,3 +78,9 @@ TEST_F(BigDialogTest, EnterOpensTheStudyScreenWithoutTheCallback) {
     EXPECT_FALSE(called);
     EXPECT_NE(dynamic_cast<pim::StudayScene*>(engine::Director::instance().getRunningScene()), nullptr);
 }
+
+TEST_F(BigDialogTest, ADialogNeverShownLeavesNoTimer) {
+    { BigDialog dropped(4, 0); }
+    EXPECT_EQ(engine::Director::instance().getScheduler().count(), 0u);
+    seconds(1);
+}

@@ -57,6 +57,11 @@ BigDialog::BigDialog(int num, float offset, std::function<void()> callback)
         kGrowSeconds);
 }
 
+BigDialog::~BigDialog() {
+    if (rayTimer_)
+        engine::Director::instance().getScheduler().unschedule(rayTimer_);
+}
+
 engine::Scale9Sprite* BigDialog::UIinit() {
     const auto win = engine::Director::instance().getWinSize();
     auto frame = engine::Scale9Sprite::create("image/Lumo_UI1_frameBG2.png", engine::Rect(80, 80, 10, 10));

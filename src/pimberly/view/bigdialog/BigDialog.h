@@ -19,6 +19,8 @@ public:
     static constexpr float kRaySeconds = 5;
 
     BigDialog(int num, float offset, std::function<void()> callback = {});
+    // A dialog dropped before it was ever shown leaves no timer behind either.
+    ~BigDialog() override;
 
     // Runs the close callback when there is one, then removes the dialog.
     void close();
