@@ -1,0 +1,122 @@
+#include "core/view/RichMarkup.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace core {
+namespace {
+
+// The balanced bracket groups, scanning left to right; a "[" without its match is
+// passed over.
+struct Group {
+    std::size_t begin;
+    std::size_t end;  // one past the closing bracket
+};
+
+std::vector<Group> bracketGroups(const std::string& s) {
+    std::vector<Group> groups;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        if (s[i] != '[') {
+            ++i;
+            continue;
+        }
+        int depth = 0;
+        std::size_t j = i;
+        for (; j < s.size(); ++j) {
+            if (s[j] == '[')
+                ++depth;
+            else if (s[j] == ']' && --depth == 0)
+                break;
+        }
+        if (j >= s.size()) {
+            ++i;
+            continue;
+        }
+        groups.push_back({i, j + 1});
+        i = j + 1;
+    }
+    return groups;
+}
+
+std::vector<std::string> splitAt(const std::string& s, char sep) {
+    std::vector<std::string> parts{std::string()};
+    for (char c : s) {
+        if (c == sep)
+            parts.emplace_back();
+        else
+            parts.back() += c;
+    }
+    return parts;
+}
+
+// A value of digits and dots is a number, or nothing when it is none (empty, two dots).
+std::optional<engine::Json> markupValue(const std::string& value) {
+    const bool numeric = value.find_first_not_of("0123456789.") == std::string::npos;
+    if (!numeric)
+        return engine::Json(value);
+    const auto dots = std::count(value.begin(), value.end(), '.');
+    if (value.empty() || dots > 1 || value == ".")
+        return std::nullopt;
+    if (dots == 0)
+        return engine::Json(std::stoll(value));
+    return engine::Json(std::stod(value));
+}
+
+}  // namespace
+
+std::vector<std::pair<engine::Json, int>> RichMarkup::read(const std::string& str) {
+    std::vector<Group> tags;
+    for (const auto& g : bracketGroups(str))
+        if (g.end - g.begin < 2 || str[g.begin + 1] != '/')
+            tags.push_back(g);
+    std::vector<std::pair<engine::Json, int>> pieces;
+    if (tags.empty()) {
+        pieces.emplace_back(engine::Json{{"text", str}}, 1);
+        return pieces;
+    }
+    std::size_t cursor = 0;
+    for (std::size_t t = 0; t < tags.size(); ++t) {
+        const Group& tag = tags[t];
+        if (tag.begin < cursor)  // inside an earlier piece's text: tags do not nest
+            continue;
+        const std::string inner = str.substr(tag.begin + 1, tag.end - tag.begin - 2);
+        if (inner.find('=') == std::string::npos)
+            continue;
+        engine::Json piece = engine::Json::object();
+        const auto attributes = splitAt(inner, ' ');
+        std::string name;
+        for (std::size_t a = 0; a < attributes.size(); ++a) {
+            const auto eq = attributes[a].find('=');
+            if (a == 0)
+                name = attributes[a].substr(0, eq);
+            if (eq == std::string::npos)
+                continue;
+            const std::string key = attributes[a].substr(0, eq);
+            const auto next = attributes[a].find('=', eq + 1);
+            const std::string value =
+                attributes[a].substr(eq + 1, next == std::string::npos ? next : next - eq - 1);
+            if (key == "color") {
+                piece[key] = value;
+            } else if (auto v = markupValue(value)) {
+                piece[key] = *v;
+            }
+        }
+        const std::string closing = "[/" + name + "]";
+        const auto close = str.find(closing, tag.end);
+        std::size_t textEnd = close;
+        if (close == std::string::npos) {  // no closing tag: the text runs to the next tag
+            textEnd = t + 1 < tags.size() ? tags[t + 1].begin : str.size();
+            cursor = textEnd;
+        } else {
+            cursor = close + closing.size();
+        }
+        piece["text"] = str.substr(tag.end, textEnd - tag.end);
+        if (!piece.contains("type"))
+            piece["type"] = 0;
+        pieces.emplace_back(std::move(piece), static_cast<int>(t + 1));
+    }
+    return pieces;
+}
+
+}  // namespace core
