@@ -123,7 +123,9 @@ TEST_F(EPlayerTest, DragTurnsOneDegreePerPointAndReleaseSnapsToTheNearest) {
         touches.touchEnded({c.from.x + c.dx, c.from.y});
         ASSERT_EQ(picked.size(), 1u);
         EXPECT_EQ(picked[0], c.chosen);
-        EXPECT_NEAR(angleOf(c.chosen), 270, 1e-9);
+        EXPECT_NEAR(angleOf(c.chosen), 270, 1e-9) << "the snap lands at the release";
+        advance(1);
+        EXPECT_NEAR(angleOf(c.chosen), 270, 1e-9) << "and stays over the next frames";
         EXPECT_EQ(ring->getCurSelect(), badge(c.chosen));
         for (int i = 1; i <= 6; ++i)
             EXPECT_EQ(badge(i)->selected, i == c.chosen) << i;
