@@ -1,0 +1,7 @@
+#include "pimberly/view/hoseitem/HoseItem.h"
+
+namespace pim {
+
+HoseItem::HoseItem(const engine::Json& row) {}
+
+}  // namespace pim
