@@ -111,4 +111,14 @@ TEST_F(MapSceneTest, BackgroundsFollowTheScroll) {
     ticks(1);
     EXPECT_FLOAT_EQ(node->rightBackground()->getPositionX(), 4000);
     EXPECT_FLOAT_EQ(node->leftBackground()->getPositionX(), 1976);
+    // Back through the middle band: the right one returns to 3000 and stays there below it.
+    map->getScroll()->setInnerContainerPosition({-2600, 0});
+    ticks(1);
+    EXPECT_FLOAT_EQ(node->rightBackground()->getPositionX(), 3000);
+    map->getScroll()->setInnerContainerPosition({-500, 0});
+    ticks(1);
+    EXPECT_FLOAT_EQ(node->rightBackground()->getPositionX(), 3000);
+    EXPECT_FLOAT_EQ(node->leftBackground()->getPositionX(), 500);
+    // The end sign sits above the whole house layer.
+    EXPECT_LT(node->getHoseLayer()->getLocalZOrder(), 1000);
 }
