@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "pimberly/layer/MapHoseLayer.h"
 #include "pimberly/view/babytalk/BabyTalk.h"
 #include "pimberly/view/mapnode/MapNode.h"
 
