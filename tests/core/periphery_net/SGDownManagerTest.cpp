@@ -1,0 +1,301 @@
+#include "core/manager/SGDownManager.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include "NetFixture.h"
+#include "core/global/CoreGlobal.h"
+#include "engine/data/Md5.h"
+#include "engine/net/HttpClient.h"
+
+namespace {
+
+// A file server on 127.0.0.1: answers GET /sg/<path> from its table; a path may be told to
+// fail its first answers (a 404, or wrong bytes).
+class FileServer {
+public:
+    FileServer() {
+        server.Get(R"(/sg/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
+            std::lock_guard lock(mutex);
+            const std::string path = req.matches[1];
+            ++hits[path];
+            if (auto bad = faults.find(path); bad != faults.end() && bad->second.times > 0) {
+                --bad->second.times;
+                if (bad->second.status != 200) {
+                    res.status = bad->second.status;
+                    return;
+                }
+                res.set_content("corrupted", "application/octet-stream");
+                return;
+            }
+            auto it = files.find(path);
+            if (it == files.end()) {
+                res.status = 404;
+                return;
+            }
+            res.set_content(it->second, "application/octet-stream");
+        });
+        port = server.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server.listen_after_bind(); });
+        // A stop before the loop runs would be missed and the join would never end.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (!server.is_running() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ~FileServer() {
+        server.stop();
+        thread.join();
+    }
+    void put(const std::string& path, const std::string& content) {
+        std::lock_guard lock(mutex);
+        files[path] = content;
+    }
+    void failFirst(const std::string& path, int status, int times = 1) {
+        std::lock_guard lock(mutex);
+        faults[path] = {status, times};
+    }
+    int hitsOf(const std::string& path) {
+        std::lock_guard lock(mutex);
+        return hits[path];
+    }
+    int allHits() {
+        std::lock_guard lock(mutex);
+        int n = 0;
+        for (const auto& [p, c] : hits)
+            n += c;
+        return n;
+    }
+    [[nodiscard]] std::string base() const { return "http://127.0.0.1:" + std::to_string(port); }
+
+private:
+    struct Fault {
+        int status;
+        int times;
+    };
+    httplib::Server server;
+    std::thread thread;
+    std::mutex mutex;
+    std::map<std::string, std::string> files;
+    std::map<std::string, Fault> faults;
+    std::map<std::string, int> hits;
+    int port = 0;
+};
+
+class SGDownManagerTest : public NetFixture {
+protected:
+    void SetUp() override {
+        NetFixture::SetUp();
+        engine::HttpClient::install(std::make_unique<engine::HttpClient>());
+        core::G().device_cachepath = tmp / "cache/";
+        for (const char* name : {core::CoreMesgType::checkFileOk, core::CoreMesgType::checkFileIng,
+                                 core::CoreMesgType::checkFileError})
+            listen(name);
+    }
+    // A new server, downloader and cache for the next case of a table.
+    void fresh() {
+        down.reset();
+        engine::HttpClient::install(std::make_unique<engine::HttpClient>());
+        server = std::make_unique<FileServer>();
+        down = std::make_unique<core::SGDownManager>();
+        heard.clear();
+        std::filesystem::remove_all(tmp / "cache");
+    }
+    void TearDown() override {
+        down.reset();
+        engine::HttpClient::reset();
+        NetFixture::TearDown();
+    }
+
+    [[nodiscard]] engine::Json config() const {
+        return {{"gameName", "pim"}, {"filePath", "shell.json"}, {"serverPath", server->base() + "/sg"}};
+    }
+    // The manifest on the server, listing the files by key with their digests.
+    void putManifest(const std::map<std::string, std::string>& listed,
+                     const engine::Json& assets = {{"img", "image"}, {"root", ""}}) {
+        engine::Json she = engine::Json::object();
+        for (const auto& [key, content] : listed)
+            she[key] = {{"c", engine::md5Hex(content)}};
+        putManifestJson({{"she", she},
+                         {"assetsPath", assets},
+                         {"serverPath", server->base() + "/sg/"},
+                         {"gameName", "pim"}});
+    }
+    void putManifestJson(const engine::Json& shell) {
+        server->put("pim/android/shell.json", engine::encodeJson(shell));
+    }
+
+    // Polls the HTTP client until the condition holds, for at most five seconds.
+    bool pollUntil(const std::function<bool()>& done) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!done() && std::chrono::steady_clock::now() < until) {
+            engine::HttpClient::instance().poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return done();
+    }
+    bool ended() const {
+        return !heardOf(core::CoreMesgType::checkFileOk).empty() ||
+               !heardOf(core::CoreMesgType::checkFileError).empty();
+    }
+    [[nodiscard]] std::string cached(const std::string& rel) const {
+        std::ifstream in(tmp / ("cache/pim/" + rel), std::ios::binary);
+        return in ? std::string(std::istreambuf_iterator<char>(in), {}) : "<missing>";
+    }
+
+    std::unique_ptr<FileServer> server = std::make_unique<FileServer>();
+    std::unique_ptr<core::SGDownManager> down = std::make_unique<core::SGDownManager>();
+};
+
+TEST_F(SGDownManagerTest, MissingAndChangedFilesAreFetchedUnchangedOnesLeft) {
+    server->put("pim/android/image/a_b.png", "picture");  // the key img_a_b.png: folder img, file a_b.png
+    server->put("pim/android/image/old.png", "new bytes");
+    server->put("pim/android//pim.zip", "archive");
+    server->put("pim/android/image/same.png", "same");
+    putManifest({{"img_a_b.png", "picture"},
+                 {"img_old.png", "new bytes"},
+                 {"root_pim.zip", "archive"},
+                 {"img_same.png", "same"}});
+    writeFile("cache/pim/image/old.png", "old bytes");
+    writeFile("cache/pim/image/same.png", "same");
+
+    EXPECT_TRUE(down->pushConfig(config()));
+    EXPECT_TRUE(down->checkising("pim"));
+    ASSERT_TRUE(pollUntil([&] { return ended(); }));
+
+    EXPECT_EQ(heardOf(core::CoreMesgType::checkFileOk).size(), 1u);
+    EXPECT_EQ(cached("image/a_b.png"), "picture");
+    EXPECT_EQ(cached("image/old.png"), "new bytes");
+    EXPECT_EQ(cached("pim.zip"), "archive");
+    EXPECT_EQ(server->hitsOf("pim/android/image/same.png"), 0) << "unchanged: not fetched";
+    EXPECT_EQ(server->hitsOf("pim/android/shell.json"), 1);
+
+    std::vector<std::pair<int, int>> progress;
+    for (const auto& m : heardOf(core::CoreMesgType::checkFileIng))
+        progress.emplace_back(m["config"]["current"], m["config"]["maxValue"]);
+    EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{0, 0}, {0, 3}, {1, 3}, {2, 3}}));
+    EXPECT_FALSE(down->checkising("pim"));
+    EXPECT_EQ(down->getPercent("pim"), std::make_pair(100, 100));
+    EXPECT_EQ(down->checkedDigest("pim", "pim.zip"), engine::md5Hex("archive"));
+    EXPECT_EQ(down->checkedDigest("pim", "image/same.png"), engine::md5Hex("same"));
+
+    // A finished game answers at once and fetches nothing more.
+    const int hits = server->allHits();
+    EXPECT_FALSE(down->pushConfig(config()));
+    EXPECT_EQ(heardOf(core::CoreMesgType::checkFileOk).size(), 2u);
+    EXPECT_TRUE(logged("当前已经检测过，那么就直接进去:[pim]"));
+    EXPECT_EQ(server->allHits(), hits);
+}
+
+TEST_F(SGDownManagerTest, FailedOrCorruptFetchesAreFetchedAgain) {
+    for (int status : {404, 200 /* wrong bytes */}) {
+        SCOPED_TRACE(status);
+        fresh();
+        server->put("pim/android/image/a.png", "good");
+        server->failFirst("pim/android/image/a.png", status, 2);
+        putManifest({{"img_a.png", "good"}});
+        ASSERT_TRUE(down->pushConfig(config()));
+        ASSERT_TRUE(pollUntil([&] { return ended(); }));
+        EXPECT_EQ(heardOf(core::CoreMesgType::checkFileOk).size(), 1u);
+        EXPECT_EQ(server->hitsOf("pim/android/image/a.png"), 3);
+        EXPECT_EQ(cached("image/a.png"), "good");
+        EXPECT_TRUE(logged("文件[a.png]下载失败"));
+    }
+}
+
+TEST_F(SGDownManagerTest, UnsafeOrBrokenManifestsAreRefusedBeforeAnyFileIsFetched) {
+    const std::vector<std::pair<std::string, engine::Json>> cases = {
+        {"absolute folder", {{"she", {{"img_a.png", {{"c", "x"}}}}}, {"assetsPath", {{"img", "/tmp/evil"}}}}},
+        {"folder climbing out",
+         {{"she", {{"img_a.png", {{"c", "x"}}}}}, {"assetsPath", {{"img", "../../evil"}}}}},
+        {"file climbing out",
+         {{"she", {{"img_../../../evil.txt", {{"c", "x"}}}}}, {"assetsPath", {{"img", "image"}}}}},
+        {"absolute file", {{"she", {{"img_/tmp/evil.txt", {{"c", "x"}}}}}, {"assetsPath", {{"img", ""}}}}},
+        {"unknown folder key", {{"she", {{"zzz_a.png", {{"c", "x"}}}}}, {"assetsPath", {{"img", "image"}}}}},
+        {"key without folder", {{"she", {{"plain", {{"c", "x"}}}}}, {"assetsPath", {{"img", "image"}}}}},
+        {"no she", {{"assetsPath", {{"img", "image"}}}}},
+    };
+    for (const auto& [what, shell] : cases) {
+        SCOPED_TRACE(what);
+        fresh();
+        engine::Json full = shell;
+        full["serverPath"] = server->base() + "/sg/";
+        full["gameName"] = "pim";
+        putManifestJson(full);
+        ASSERT_TRUE(down->pushConfig(config()));
+        ASSERT_TRUE(pollUntil([&] { return ended(); }));
+        EXPECT_EQ(heardOf(core::CoreMesgType::checkFileError).size(), 1u);
+        EXPECT_TRUE(heardOf(core::CoreMesgType::checkFileOk).empty());
+        EXPECT_EQ(server->allHits(), 1) << "only the manifest";
+        EXPECT_FALSE(std::filesystem::exists(tmp / "evil.txt"));
+        EXPECT_FALSE(std::filesystem::exists("/tmp/evil.txt"));
+        EXPECT_EQ(down->entry("pim"), nullptr) << "forgotten: a new push starts again";
+    }
+    fresh();
+    server->put("pim/android/shell.json", "return { she = {} }");  // script, not data
+    ASSERT_TRUE(down->pushConfig(config()));
+    ASSERT_TRUE(pollUntil([&] { return ended(); }));
+    EXPECT_EQ(heardOf(core::CoreMesgType::checkFileError).size(), 1u);
+}
+
+TEST_F(SGDownManagerTest, UnsafeNamesInTheConfigurationAreRefused) {
+    for (const char* name : {"", "../up", "a/b", ".."}) {
+        auto c = config();
+        c["gameName"] = name;
+        EXPECT_FALSE(down->pushConfig(c)) << name;
+    }
+    auto c = config();
+    c["filePath"] = "../shell.json";
+    EXPECT_TRUE(down->pushConfig(c));
+    EXPECT_EQ(heardOf(core::CoreMesgType::checkFileError).size(), 1u);
+    EXPECT_EQ(server->allHits(), 0);
+}
+
+TEST_F(SGDownManagerTest, EmptyListEndsAtOnceAndPushesFollowTheRegistry) {
+    putManifest({});
+    ASSERT_TRUE(down->pushConfig(config()));
+    EXPECT_FALSE(down->pushConfig(config()));
+    EXPECT_TRUE(logged("正在检测中:[pim]"));
+    ASSERT_TRUE(pollUntil([&] { return ended(); }));
+    EXPECT_EQ(heardOf(core::CoreMesgType::checkFileIng).size(), 1u) << "the manifest alone";
+    EXPECT_EQ(cached("shell.json").substr(0, 1), "{");
+
+    down->removeConfig("pim");
+    EXPECT_TRUE(down->pushConfig(config()));
+    ASSERT_TRUE(pollUntil([&] { return heardOf(core::CoreMesgType::checkFileOk).size() == 2; }));
+    EXPECT_EQ(server->hitsOf("pim/android/shell.json"), 2);
+}
+
+TEST_F(SGDownManagerTest, StopLetsTheFetchInFlightLandAndNothingFollows) {
+    server->put("pim/android/image/a.png", "a");
+    putManifest({{"img_a.png", "a"}});
+    ASSERT_TRUE(down->pushConfig(config()));
+    down->cleanDownList();
+    ASSERT_TRUE(pollUntil([&] { return cached("shell.json") != "<missing>"; }));
+    for (int i = 0; i < 20; ++i)
+        engine::HttpClient::instance().poll();
+    EXPECT_FALSE(ended());
+    EXPECT_EQ(server->hitsOf("pim/android/image/a.png"), 0);
+}
+
+TEST_F(SGDownManagerTest, WriteFailureAsksTheUserThenReportsTheError) {
+    server->put("pim/android/image/a.png", "a");
+    putManifest({{"img_a.png", "a"}});
+    writeFile("cache/pim/image", "a file where the folder should be");
+    ASSERT_TRUE(down->pushConfig(config()));
+    ASSERT_TRUE(pollUntil([&] { return engine::Device::instance().hasPendingAlert(); }));
+    const auto& alert = engine::Device::instance().shownAlerts().back();
+    EXPECT_EQ(alert.title, "提示");
+    EXPECT_EQ(alert.message, "小游戏进入失败,请检查存储空间是否足够[或重启游戏试试]");
+    EXPECT_EQ(alert.buttons, std::vector<std::string>{"OK"});
+    EXPECT_FALSE(ended());
+    ASSERT_TRUE(engine::Device::instance().answerPendingAlert(1));
+    EXPECT_EQ(heardOf(core::CoreMesgType::checkFileError).size(), 1u);
+    EXPECT_EQ(down->entry("pim"), nullptr);
+}
+
+}  // namespace
