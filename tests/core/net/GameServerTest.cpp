@@ -1,0 +1,96 @@
+// The whole road of a host-mode game's data through the client and the local game server:
+// saved (30000), fetched back (30001) in one session, the server's time reaching the clock,
+// and the data surviving a restart of a server that keeps a file.
+#include <gtest/gtest.h>
+
+#include "../../engine/filesystem/TempDir.h"
+#include "HttpFixture.h"
+#include "core/manager/TimerManager.h"
+#include "core/station/StationMsg.h"
+#include "tools/gameserver/GameServer.h"
+
+namespace {
+
+using engine::Json;
+
+// The game server in a thread of the test, on any free port of 127.0.0.1.
+class RunningServer {
+public:
+    explicit RunningServer(const std::string& file) : server(file) {
+        port = server.bind(0);
+        thread = std::thread([this] { server.listen(); });
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (!server.isRunning() && std::chrono::steady_clock::now() < until)
+            std::this_thread::yield();
+    }
+    ~RunningServer() {
+        server.stop();
+        thread.join();
+    }
+    gameserver::GameServer server;
+    int port = -1;
+    std::thread thread;
+};
+
+class WithGameServer : public HttpFixture {
+protected:
+    void useServer(RunningServer& s) { core::G().HTTP_SERVER_PORT = s.port; }
+    engine::test::TempDir dir;
+};
+
+TEST_F(WithGameServer, SavesAndFetchesTheGameDataInOneSession) {
+    RunningServer game(dir / "store.json");
+    useServer(game);
+    const Json record = {{"OnFirst_key", true}, {"Levs_key", {1, 0, 2}}};
+    https().pushData({{"function_id", 30000}, {"userid", 77}, {"gameid", 2}, {"data", record}},
+                     core::coreprotocol::smallGameUrl);
+    https().pushData({{"function_id", 30001}, {"userid", 77}, {"gameid", 2}},
+                     core::coreprotocol::smallGameUrl);
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(names(), (std::vector<std::string>{"httpData", "httpData"}));
+    EXPECT_EQ(heard[0].second, Json({{"function_id", 30000}, {"result", 0}}));
+    EXPECT_EQ(heard[1].second["result"], 0);
+    EXPECT_EQ(engine::decodeJson(heard[1].second["data"].get<std::string>()), record);
+    // One session: the server's cookie came with the first reply and was kept.
+    ASSERT_TRUE(core::G().httpCookie);
+    EXPECT_TRUE(core::G().httpCookie->contains("JSESSIONID"));
+
+    https().pushData({{"function_id", 30001}, {"userid", 5}, {"gameid", 2}},
+                     core::coreprotocol::smallGameUrl);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(heard.back().second["data"], "");  // nothing kept for that user
+}
+
+TEST_F(WithGameServer, TheServersTimeReachesTheClock) {
+    RunningServer game("");
+    useServer(game);
+    core::G().coreStation = core::makeService<core::StationMsg>();
+    core::G().coreStation->init();
+    https();
+    core::G().TimerManager = core::makeService<core::TimerManager>();
+    core::G().TimerManager->init();
+    ASSERT_TRUE(settle());
+    ASSERT_TRUE(core::G().TimerManager->hasServerTime());
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    EXPECT_NEAR(static_cast<double>(core::G().TimerManager->getServerTime()), static_cast<double>(now), 5);
+}
+
+TEST_F(WithGameServer, AServerWithAFileKeepsTheDataAcrossARestart) {
+    {
+        RunningServer first(dir / "store.json");
+        useServer(first);
+        https().pushData({{"function_id", 30000}, {"userid", 77}, {"gameid", 2}, {"data", "{\"a\":1}"}},
+                         core::coreprotocol::smallGameUrl);
+        ASSERT_TRUE(settle());
+    }
+    RunningServer second(dir / "store.json");
+    EXPECT_EQ(second.server.stored("77", "2"), "{\"a\":1}");
+    // Wrong or missing fields are the server's 1003; a function id that is no number, 1008.
+    EXPECT_EQ(second.server.answer("/quillory/s/Quillory", {{"function_id", "30000"}})["result"], 1003);
+    EXPECT_EQ(second.server.answer("/quillory/User", {{"function_id", "30001"}})["result"], 1003);
+    EXPECT_EQ(second.server.answer("/quillory/User", {{"function_id", "abc"}})["result"], 1008);
+}
+
+}  // namespace
