@@ -24,6 +24,8 @@ public:
             std::this_thread::yield();
     }
     ~RunningServer() {
+        // A connection the transport keeps open would hold a server worker until its time-out.
+        engine::HttpClient::install(std::make_unique<engine::HttpClient>());
         server.stop();
         thread.join();
     }
