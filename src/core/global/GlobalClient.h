@@ -6,8 +6,16 @@
 //   core::GlobalClient& gc = *core::G().GlobalClient;
 //   gc.addCorePath("coreres");
 //   gc.addCorePathToSearch();  // ... later: gc.removeCorePathFromSearch();
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+namespace engine {
+class Scene;
+}
 
 namespace core {
 
@@ -41,7 +49,39 @@ public:
     // searched, so a root that happens to hold the folder's name matches nothing.
     [[nodiscard]] static bool entryContains(const std::string& entry, const std::string& folder);
 
+    // --- The host application and its small games (GlobalClientHost.cpp) ---
+    // A game-centre module's value: makes the host's game-centre scene.
+    using GameCenterFactory = std::function<std::unique_ptr<engine::Scene>()>;
+
+    void setGameCenterScene(const std::string& name) { gameCenterScene_ = name; }
+    void addPlatSearchPath(const std::string& path);
+    // Remembers a folder of the game; the file system's list is not touched until it starts.
+    void addSmallGamePath(const std::string& gameName, const std::string& path);
+    // Mounts the game's archive from the cache folder (only once the downloader has checked its
+    // digest), swaps the host's folders for the game's, stops the core music and loads the
+    // start module afresh. False, with nothing changed, when the game cannot start.
+    bool enterToSmallGameScene(const std::string& gameName, const std::string& startFile);
+    void reLoginReset();
+    // Back to the host: time-played report, the host's folders, its callback, its scene.
+    void backToGameCenter();
+    [[nodiscard]] std::optional<std::string> hasGameCenter() const { return gameCenterScene_; }
+    [[nodiscard]] const std::vector<std::string>& platSearchPaths() const { return platPaths_; }
+    [[nodiscard]] std::vector<std::string> smallGamePaths(const std::string& gameName) const;
+    [[nodiscard]] const std::string& mountedArchive() const { return mountedArchive_; }
+
+    bool ispiminit = true;  // the game's clean-up sets it to false; nothing reads it
+
 private:
+    void clearSmallGamePaths();
+    void appendHostPaths();
+    [[nodiscard]] std::optional<std::string> checkedArchive(const std::string& gameName) const;
+
+    std::vector<std::string> platPaths_;
+    std::map<std::string, std::vector<std::string>> smallGamePaths_;
+    std::optional<std::string> gameCenterScene_;
+    std::string mountedArchive_;
+
+    // --- Search paths and the core folder (GlobalClient.cpp) ---
     // A relative core folder that is not beside the resource folders but inside one of the
     // listed folders (res/coreres) is put on the list where it is.
     [[nodiscard]] std::string resolveCoreFolder(const std::string& folder) const;

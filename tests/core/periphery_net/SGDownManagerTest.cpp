@@ -1,7 +1,5 @@
 #include "core/manager/SGDownManager.h"
 
-#include <httplib.h>
-
 #include <chrono>
 #include <functional>
 #include <map>
@@ -9,82 +7,12 @@
 #include <thread>
 
 #include "NetFixture.h"
+#include "SgFileServer.h"
 #include "core/global/CoreGlobal.h"
 #include "engine/data/Md5.h"
 #include "engine/net/HttpClient.h"
 
 namespace {
-
-// A file server on 127.0.0.1: answers GET /sg/<path> from its table; a path may be told to
-// fail its first answers (a 404, or wrong bytes).
-class FileServer {
-public:
-    FileServer() {
-        server.Get(R"(/sg/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
-            std::lock_guard lock(mutex);
-            const std::string path = req.matches[1];
-            ++hits[path];
-            if (auto bad = faults.find(path); bad != faults.end() && bad->second.times > 0) {
-                --bad->second.times;
-                if (bad->second.status != 200) {
-                    res.status = bad->second.status;
-                    return;
-                }
-                res.set_content("corrupted", "application/octet-stream");
-                return;
-            }
-            auto it = files.find(path);
-            if (it == files.end()) {
-                res.status = 404;
-                return;
-            }
-            res.set_content(it->second, "application/octet-stream");
-        });
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-        // A stop before the loop runs would be missed and the join would never end.
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-        while (!server.is_running() && std::chrono::steady_clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~FileServer() {
-        server.stop();
-        thread.join();
-    }
-    void put(const std::string& path, const std::string& content) {
-        std::lock_guard lock(mutex);
-        files[path] = content;
-    }
-    void failFirst(const std::string& path, int status, int times = 1) {
-        std::lock_guard lock(mutex);
-        faults[path] = {status, times};
-    }
-    int hitsOf(const std::string& path) {
-        std::lock_guard lock(mutex);
-        return hits[path];
-    }
-    int allHits() {
-        std::lock_guard lock(mutex);
-        int n = 0;
-        for (const auto& [p, c] : hits)
-            n += c;
-        return n;
-    }
-    [[nodiscard]] std::string base() const { return "http://127.0.0.1:" + std::to_string(port); }
-
-private:
-    struct Fault {
-        int status;
-        int times;
-    };
-    httplib::Server server;
-    std::thread thread;
-    std::mutex mutex;
-    std::map<std::string, std::string> files;
-    std::map<std::string, Fault> faults;
-    std::map<std::string, int> hits;
-    int port = 0;
-};
 
 class SGDownManagerTest : public NetFixture {
 protected:
@@ -100,7 +28,7 @@ protected:
     void fresh() {
         down.reset();
         engine::HttpClient::install(std::make_unique<engine::HttpClient>());
-        server = std::make_unique<FileServer>();
+        server = std::make_unique<SgFileServer>();
         down = std::make_unique<core::SGDownManager>();
         heard.clear();
         std::filesystem::remove_all(tmp / "cache");
@@ -147,7 +75,7 @@ protected:
         return in ? std::string(std::istreambuf_iterator<char>(in), {}) : "<missing>";
     }
 
-    std::unique_ptr<FileServer> server = std::make_unique<FileServer>();
+    std::unique_ptr<SgFileServer> server = std::make_unique<SgFileServer>();
     std::unique_ptr<core::SGDownManager> down = std::make_unique<core::SGDownManager>();
 };
 
