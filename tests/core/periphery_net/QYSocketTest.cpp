@@ -8,6 +8,7 @@
 #include "NetFixture.h"
 #include "core/global/CoreGlobal.h"
 #include "engine/net/ByteBuffer.h"
+#include "engine/scene/Scheduler.h"
 
 namespace {
 
@@ -147,6 +148,36 @@ TEST_F(QYSocketTest, NewAddressClosesTheOldConnectionAndReusesTheClient) {
     ASSERT_TRUE(other.accept(2000));
     ASSERT_TRUE(pollUntil([&] { return sockets.connected(); }));
     EXPECT_EQ(states(), (std::vector<std::string>{"connected", "closed/self", "connected/self"}));
+}
+
+TEST_F(QYSocketTest, TheCoreSchedulerDrivesTheClientUntilItIsGone) {
+    engine::Scheduler scheduler;
+    core::G().scheduler = &scheduler;
+    {
+        core::QYSocket scheduled;
+        scheduled.init();
+        scheduled.startSocket();
+        ASSERT_TRUE(peer.accept(2000));
+        for (int i = 0; i < 100 && !scheduled.connected(); ++i) {
+            scheduler.tick(0.2f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_TRUE(scheduled.connected());
+        EXPECT_EQ(scheduler.count(), 1u);
+    }
+    scheduler.tick(0.2f);  // the client is gone: its timer ends itself
+    EXPECT_EQ(scheduler.count(), 0u);
+    core::G().scheduler = nullptr;
+}
+
+TEST_F(QYSocketTest, ListenerMayDisposeTheClientWhileFramesAreRead) {
+    connectToPeer();
+    core::G().message->addMessage(this, core::CoreMesgType::socketData, "dispose",
+                                  [this](const engine::Json&) { sockets.dispose(); });
+    peer.write(frame(1, "{}") + frame(2, "{}"));
+    ASSERT_TRUE(pollUntil([&] { return sockets.hasSocket() == nullptr; }));
+    EXPECT_EQ(data().size(), 2u) << "the frames already read still go out";
+    EXPECT_TRUE(sockets.isSelfClose());
 }
 
 TEST_F(QYSocketTest, NullRequestIsRefusedByAssertion) {
