@@ -19,10 +19,18 @@ std::int64_t systemNow() {
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-std::optional<std::int64_t> timeField(const Json& cfg, const char* name) {
-    if (!cfg.contains(name) || !cfg[name].is_number())
+// Whole seconds from a number that fits them; nothing from anything else.
+std::optional<std::int64_t> seconds(const Json& v) {
+    if (!v.is_number())
         return std::nullopt;
-    return cfg[name].get<std::int64_t>();
+    const double d = v.get<double>();
+    if (!(d > -1e15 && d < 1e15))
+        return std::nullopt;
+    return v.is_number_float() ? static_cast<std::int64_t>(d) : v.get<std::int64_t>();
+}
+
+std::optional<std::int64_t> timeField(const Json& cfg, const char* name) {
+    return cfg.contains(name) ? seconds(cfg[name]) : std::nullopt;
 }
 
 std::string shown(const std::optional<std::int64_t>& t) {
@@ -77,11 +85,12 @@ std::int64_t TimerManager::getServerTime() {
 
 void TimerManager::__onServerTimeBack(const Json& msg) {
     const Json reply = msg.is_object() ? msg.value("data", Json()) : Json();
-    if (!reply.is_object() || !reply.contains("epoch") || !reply["epoch"].is_number()) {
-        engine::logError("服务器时间回复没有 epoch,忽略");
+    const auto epoch = reply.is_object() && reply.contains("epoch") ? seconds(reply["epoch"]) : std::nullopt;
+    if (!epoch) {
+        engine::logError("服务器时间回复没有可用的 epoch,忽略");
         return;
     }
-    serverTime_ = reply["epoch"].get<std::int64_t>();
+    serverTime_ = *epoch;
     arrivedAt_ = deviceNow();
     engine::log("获取到了服务器时间：[" + std::to_string(*serverTime_) + "] 当前客户端时间：[" +
                 std::to_string(arrivedAt_) + "]");

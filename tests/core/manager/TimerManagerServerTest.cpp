@@ -10,6 +10,8 @@
 
 namespace {
 
+using engine::Json;
+
 // The device clock of these tests: 1000 s at start, then the director's virtual time.
 std::int64_t virtualNow() {
     return 1000 + static_cast<std::int64_t>(std::floor(engine::Director::instance().getTotalTime() + 1e-4));
@@ -86,6 +88,20 @@ TEST_F(ServerClock, WithoutATimeEveryReadingAsksAgainButOnlyOnceAtATime) {
     server.release();
     ASSERT_TRUE(settle());
     EXPECT_EQ(server.seen().size(), 1u);
+}
+
+TEST_F(ServerClock, AReplyWithoutAUsableEpochIsIgnoredAndTheClockKeepsAsking) {
+    core::G().TimerManager = core::makeService<core::TimerManager>();
+    core::G().TimerManager->init();
+    ASSERT_TRUE(settle());
+    for (const Json& data : {Json{{"epoch", "soon"}}, Json{{"epoch", 1e300}}, Json::object(), Json(7)})
+        core::G().message->sendMessage(core::MessageManager::msg(30088, {{"data", data}}));
+    core::G().message->sendMessage(core::MessageManager::msg(30088));
+    EXPECT_FALSE(core::G().TimerManager->hasServerTime());
+    EXPECT_EQ(count("服务器时间回复没有可用的 epoch,忽略"), 6);  // the server's own reply had none either
+    advance(5.1);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(server.seen().size(), 2u);
 }
 
 }  // namespace
