@@ -21,7 +21,7 @@ run: assets
 	@$(BUILD)/pimberly $(ARGS)
 
 test: assets
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 120
 
 bench: assets
 	@cmake --build $(BUILD) --target benches
