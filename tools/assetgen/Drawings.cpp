@@ -280,9 +280,34 @@ SurfacePtr rays(int size, Color c, int count) {
     return k.release();
 }
 
+namespace {
+
+// The colour font's polar bear frowns; the game's bear smiles. The muzzle is painted over where
+// the frown was (in its own colour, read beside it) and an open smile is drawn in its place.
+SurfacePtr smiling(SurfacePtr face, int size) {
+    Canvas k(std::move(face));
+    float s = static_cast<float>(size);
+    const auto* px = static_cast<const uint8_t*>(k.surface()->pixels) +
+                     static_cast<int>(s * 0.66f) * k.surface()->pitch + static_cast<int>(s * 0.5f) * 4;
+    Color muzzle{px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f, 1};
+    k.ellipse(s * 0.5f, s * 0.582f, s * 0.128f, s * 0.056f, muzzle);
+    const float cx = s * 0.5f, cy = s * 0.535f, rx = s * 0.075f, ry = s * 0.07f;
+    k.fillSdf(
+        cx - rx, cy, cx + rx, cy + ry,
+        [=](float x, float y) {
+            float u = (x - cx) / rx, v = (y - cy) / ry;
+            return std::max((std::sqrt(u * u + v * v) - 1) * std::min(rx, ry), cy - y);
+        },
+        Color::hex(0x3b2a25));
+    k.ellipse(cx, cy + ry * 0.68f, rx * 0.52f, ry * 0.3f, Color::hex(0xff8a80));
+    return k.release();
+}
+
+}  // namespace
+
 SurfacePtr bearHead(const Context& ctx, int size) {
     if (SurfacePtr e = emoji(ctx, "🐻‍❄️", size)) {
-        return e;
+        return smiling(std::move(e), size);
     }
     Canvas k(size, size);
     float s = static_cast<float>(size);

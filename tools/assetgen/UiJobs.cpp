@@ -239,25 +239,36 @@ bool reminderTexts(const Context& ctx) {
     return ok;
 }
 
+// The cheering bear of the celebration: it rises from the screen's bottom-left corner, and its
+// waving arm, drawn behind it, is the only way out. The dialog puts the arm's bottom-left corner
+// at (width - 145, height / 2 - 165) of the bear, y up, and turns it about that corner: so the
+// bear's right shoulder lies on that point and the arm reaches up and out, clear of the bear.
+constexpr int kRoleW = 360, kRoleH = 400;
+constexpr int kArmW = 210, kArmH = 270;
+
 bool role(const Context& ctx) {
-    // The cheering bear of the celebration, bottom-left on the screen; its waving arm apart.
-    Canvas k(330, 400);
-    k.ellipse(170, 390, 120, 10, Color::hex(0x000000, 0.15f));
-    SurfacePtr legs = art::bearLimb(60, 90);
-    k.blit(legs.get(), 105, 300, 60, 90);
-    k.blit(legs.get(), 185, 300, 60, 90);
-    SurfacePtr body = art::bearBody(180, 190);
-    k.blit(body.get(), 85, 150, 180, 190);
-    SurfacePtr arm = art::bearLimb(52, 110);
-    k.blit(arm.get(), 50, 190, 52, 110);
-    SurfacePtr head = art::bearHead(ctx, 190);
-    k.blit(head.get(), 80, 0, 190, 190);
+    const Color fur = Color::hex(0xfdfdfd), rim = Color::hex(0xc9d3dc);
+    const float shoulderX = kRoleW - 145.0f, shoulderY = kRoleH - (kRoleH / 2.0f - 165);  // y down
+    Canvas k(kRoleW, kRoleH);
+    // The body, cut by the screen's edge: its outline passes through the shoulder.
+    SurfacePtr body = art::bearBody(236, 290);
+    k.blit(body.get(), shoulderX - 218, shoulderY - 75, 236, 290);
+    SurfacePtr head = art::bearHead(ctx, 224);
+    k.blit(head.get(), shoulderX - 208, shoulderY - 300, 224, 224);
     bool ok = ctx.save(k, "image/right/role1.png");
-    Canvas a(120, 180);
-    a.blit(arm.get(), 8, 50, 52, 120);
-    if (SurfacePtr star = art::emoji(ctx, "⭐", 70)) {
-        a.blit(star.get(), 2, 0, 70, 70);
-    }
+
+    // The arm: from the shoulder (its bottom-left corner) up and out, a big star in its paw.
+    Canvas a(kArmW, kArmH);
+    const Point from{14, kArmH - 14.0f}, paw{104, 96};
+    a.circle(142, 64, 60, Color::hex(0xfff59d, 0.5f));  // a glow that asks to be tapped
+    a.line(from.x, from.y, paw.x, paw.y, 70, rim);
+    a.line(from.x, from.y, paw.x, paw.y, 65, fur);
+    a.circle(paw.x, paw.y, 40, rim);
+    a.circle(paw.x, paw.y, 37, fur);
+    a.ellipse(paw.x - 4, paw.y + 8, 16, 12, Color::hex(0xe8dfe0));
+    a.star(142, 62, 52, 5, 0.5f, Color::hex(0xf9a825));
+    a.star(142, 62, 45, 5, 0.5f, Paint::vertical(Color::hex(0xfff176), Color::hex(0xffc107), 20, 110));
+    a.circle(128, 52, 6, kWhite.withAlpha(0.8f));
     ok &= ctx.save(a, "image/right/role1_1.png");
     return ok;
 }
