@@ -1,7 +1,9 @@
 #pragma once
 // Keeps the file search paths: single folders, the core resource folder "coreres" that the
 // core's views put on the list while they live, and the apply step that drops repeats before
-// the list goes back to the file system. One instance lives in the core context.
+// the list goes back to the file system; and, for a host application, its own folders, each
+// small game's folders, a game's start and the way back to the host's game centre. One
+// instance lives in the core context.
 //
 //   core::GlobalClient& gc = *core::G().GlobalClient;
 //   gc.addCorePath("coreres");

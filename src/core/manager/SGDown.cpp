@@ -154,8 +154,8 @@ void SGDown::onCompletedHttp(const engine::HttpEvent& event) {
         return;
     const FileEntry head = downFileList_.front();
     downFileList_.pop_front();
-    mkdir(head.shell ? updatePath_ : updatePath_ + head.pfile + "/");
     const std::string target = targetOf(head);
+    mkdir(target.substr(0, target.rfind('/') + 1));
     if (!engine::FileUtils::instance().writeDataToFile(event.body, target)) {
         engine::logError("SGDown:写入文件失败:" + target);
         auto self = shared_from_this();

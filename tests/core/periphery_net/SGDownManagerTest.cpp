@@ -227,3 +227,21 @@ TEST_F(SGDownManagerTest, WriteFailureAsksTheUserThenReportsTheError) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SGDownManagerTest, ManifestInASubfolderIsWrittenThere) {
+    engine::Json shell = {{"she", engine::Json::object()},
+                          {"assetsPath", engine::Json::object()},
+                          {"serverPath", server->base() + "/sg/"},
+                          {"gameName", "pim"}};
+    server->put("pim/android/conf/shell.json", engine::encodeJson(shell));
+    auto c = config();
+    c["filePath"] = "conf/shell.json";
+    ASSERT_TRUE(down->pushConfig(c));
+    ASSERT_TRUE(pollUntil([&] { return ended(); }));
+    EXPECT_EQ(heardOf(core::CoreMesgType::checkFileOk).size(), 1u);
+    EXPECT_EQ(cached("conf/shell.json").substr(0, 1), "{");
+}
+
+}  // namespace
