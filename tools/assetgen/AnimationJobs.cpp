@@ -241,6 +241,11 @@ bool walkingBear(const Context& ctx) {
 
 bool happySad(const Context& ctx) {
     ArmatureDesc a{"happysad", {}, {}};
+    // The guide bubble sets this bear by the bottom-left corner of its bounds at (-120, -80) of
+    // its panel, to stand over the panel's lower-left corner: an empty picture below and left of
+    // the feet moves that corner so the bear stands 6 right of and 6 above the panel's corner.
+    // Everywhere else the bear is placed by its origin, which this does not move.
+    a.bone("room", makeSurface(2, 2), -113, -85);
     bearBones(ctx, a);
     auto& idle = a.movement("zhengchang", 90, true);
     for (const char* b : {"body", "armL", "armR"}) {

@@ -1,6 +1,7 @@
 // Buttons, frames, labels and digits of the screens and dialogs, and the core's resource folder.
 // Sizes follow where the screens put them (see the comment of each group).
 #include <cmath>
+#include <sstream>
 
 #include "pimberly/config/AssetNames.h"
 #include "tools/assetgen/Drawings.h"
@@ -228,6 +229,18 @@ bool glow(const Context& ctx) {
     k.roundRect(4, 4, 182, 102, 30, Color::hex(0xfff59d, 0.55f));
     k.roundRectRing(4, 4, 182, 102, 30, 5, Color::hex(0xffd54f));
     return ctx.save(k, "image/Lumo_UI1_frameBG1_1.png");
+}
+
+// The guide bubble's words: centred 120 right of the bubble's middle, between the bear on its
+// left and the close button at 0.93 of its width, so no line is wider than 430.
+bool guideLabel(const Context& ctx, int form, const std::string& text) {
+    constexpr int kMaxWidth = 430, kMaxSize = 34;
+    int size = kMaxSize;
+    std::string line;
+    for (std::istringstream in(text); std::getline(in, line);) {
+        size = std::min(size, ctx.fonts->fitSize(line, kMaxSize, kMaxWidth - 8));
+    }
+    return label(ctx, AssetNames::guideText(form), text, size, kInk);
 }
 
 bool reminderTexts(const Context& ctx) {
@@ -465,10 +478,9 @@ void addUiJobs(Jobs& jobs) {
         ok &= save(ctx, art::rays(600, Color::hex(0xffffff, 0.45f), 18), "image/bigdialog/light_2.png");
         ok &= save(ctx, art::rays(700, Color::hex(0xffeb3b, 0.55f), 14), "image/right/light_1.png");
         ok &= save(ctx, art::rays(700, Color::hex(0xffffff, 0.45f), 20), "image/right/light_2.png");
-        ok &= label(ctx, AssetNames::guideText(1), "小朋友，跟着小熊学单词吧！\n把字母拖到正确的位置哦。", 34,
-                    kInk);
-        ok &= label(ctx, AssetNames::guideText(2),
-                    "点一点地上的脚印，小熊就会走过去；\n点一点小屋，就能进去学习啦！", 32, kInk);
+        ok &= guideLabel(ctx, 1, "小朋友，跟着小熊学单词吧！\n把字母拖到正确的位置哦。");
+        // The map's guide and the test's guide share this one.
+        ok &= guideLabel(ctx, 2, "点脚印，小熊走过去；\n点小屋，进去学单词；\n测验时，点出对的图片！");
         return ok;
     });
     add("title", login);
