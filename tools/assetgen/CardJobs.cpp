@@ -109,16 +109,18 @@ bool makeTestBack(const Context& ctx) {
     return ctx.save(k, AssetNames::testCardBack());
 }
 
-// The veil over a card not yet learnt, the size of the still card.
+// The veil over a card not yet learnt, the size of the still card: a light veil, so that the
+// picture still reads and calls the child, and a question-mark sticker in its top-right corner.
 bool makeQuestionMark(const Context& ctx) {
     Canvas k(kCardW, kCardH);
-    k.roundRect(0, 0, kCardW, kCardH, 32, Color::hex(0xffffff, 0.55f));
-    k.circle(kCardW / 2.0f, kCardH / 2.0f, 62, Color::hex(0xef6c00));
-    k.circle(kCardW / 2.0f, kCardH / 2.0f, 58,
-             Paint::vertical(Color::hex(0xffca28), Color::hex(0xff9800), 130, 250));
-    k.ring(kCardW / 2.0f, kCardH / 2.0f, 58, 5, kWhite);
-    SurfacePtr q = ctx.fonts->text("?", 90, kWhite, 5, Color::hex(0xe65100));
-    k.blitFit(q.get(), kCardW / 2.0f, kCardH / 2.0f - 3, 100, 100);
+    k.roundRect(0, 0, kCardW, kCardH, 32, Color::hex(0xffffff, 0.4f));
+    const float x = kCardW - 50.0f, y = 52, r = 40;
+    k.circle(x, y + 3, r + 3, Color::hex(0x000000, 0.18f));
+    k.circle(x, y, r + 3, Color::hex(0xef6c00));
+    k.circle(x, y, r, Paint::vertical(Color::hex(0xffca28), Color::hex(0xff9800), y - r, y + r));
+    k.ring(x, y, r, 4, kWhite);
+    SurfacePtr q = ctx.fonts->text("?", 60, kWhite, 4, Color::hex(0xe65100));
+    k.blitFit(q.get(), x, y - 2, 64, 64);
     return ctx.save(k, "image/wenhao.png");
 }
 
