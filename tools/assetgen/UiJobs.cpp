@@ -187,6 +187,9 @@ bool resultBackground(const Context& ctx) {
     for (int i = 0; i < 16; ++i) {
         uint32_t cols[] = {0xff6f91, 0xffd54f, 0x4fc3f7, 0x81c784};
         float x = 40 + (i % 8) * 52, y = i < 8 ? 40 : 530;
+        if (i < 8 && x > 100 && x < 350) {
+            continue;  // the title stands there
+        }
         k.roundRect(x, y - 6, 14, 12, 3, Color::hex(cols[i % 4], 0.8f));
     }
     return ctx.save(k, "image/common/know6.png");
@@ -428,7 +431,7 @@ void addUiJobs(Jobs& jobs) {
     });
     // The test result: labels and the four digit sets.
     add("result", [](const Context& ctx) {
-        bool ok = label(ctx, "image/know7.png", "测验结果", 48, Color::hex(0xef6c00));
+        bool ok = label(ctx, "image/know7.png", "测验结果", 40, Color::hex(0xef6c00));
         ok &= label(ctx, "image/know2.png", "答对", 32, Color::hex(0x2e7d32));
         ok &= label(ctx, "image/know3.png", "答错", 32, Color::hex(0xc62828));
         ok &= label(ctx, "image/know4.png", "正确率", 34, Color::hex(0x6a1b9a));
@@ -443,7 +446,7 @@ void addUiJobs(Jobs& jobs) {
     });
     add("settings", [](const Context& ctx) {
         bool ok = save(ctx, art::roundButton(ctx, 70, Color::hex(0xff8a65), "🎵"), "image/set/set1.png");
-        ok &= save(ctx, art::roundButton(ctx, 70, Color::hex(0x4fc3f7), "🔔"), "image/set/set2.png");
+        ok &= save(ctx, art::roundButton(ctx, 70, Color::hex(0x4fc3f7), "🔊"), "image/set/set2.png");
         ok &= toggle(ctx, "image/set/set5.png", true) & toggle(ctx, "image/set/set8.png", false);
         ok &= toggle(ctx, "image/set/set6.png", true) & toggle(ctx, "image/set/set7.png", false);
         ok &= set9(ctx);
