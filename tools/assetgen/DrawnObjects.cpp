@@ -289,12 +289,31 @@ void jacket(Canvas& k, float s) {
     k.roundRect(s * 0.22f, s * 0.84f, s * 0.56f, s * 0.06f, s * 0.02f, d);
 }
 
+// A tuft of grass blades on a little mound of earth: what a child calls grass.
+void grass(Canvas& k, float s) {
+    k.ellipse(s * 0.5f, s * 0.84f, s * 0.40f, s * 0.08f, hex(0x8d6e4a));
+    struct Blade {
+        float x, lean, h;
+        uint32_t c;
+    };
+    const Blade blades[] = {{0.18f, -0.10f, 0.40f, 0x43a047}, {0.28f, 0.05f, 0.55f, 0x66bb6a},
+                            {0.38f, -0.06f, 0.68f, 0x4caf50}, {0.48f, 0.08f, 0.74f, 0x2e7d32},
+                            {0.56f, -0.04f, 0.62f, 0x66bb6a}, {0.66f, 0.10f, 0.70f, 0x43a047},
+                            {0.75f, -0.02f, 0.52f, 0x81c784}, {0.83f, 0.12f, 0.40f, 0x4caf50}};
+    for (const auto& b : blades) {
+        const float x0 = s * b.x, y0 = s * 0.84f, tipX = s * (b.x + b.lean), tipY = s * (0.84f - b.h);
+        std::vector<Point> blade{{x0 - s * 0.045f, y0}, {tipX, tipY}, {x0 + s * 0.045f, y0}};
+        k.polygon(blade, hex(b.c));
+    }
+}
+
 const std::map<std::string, Draw>& drawings() {
     static const std::map<std::string, Draw> t{
         {"dragonfly", dragonfly},   {"yogurt", yogurt},     {"lamp", lamp},       {"table", table},
         {"top", spinningTop},       {"shoulder", shoulder}, {"beijing", beijing}, {"desk", desk},
         {"classroom", classroom},   {"glue", glue},         {"chalk", chalk},     {"eraser", eraser},
-        {"calculator", calculator}, {"belt", belt},         {"skirt", skirt},     {"jacket", jacket},
+        {"calculator", calculator}, {"grass", grass},       {"belt", belt},       {"skirt", skirt},
+        {"jacket", jacket},
     };
     return t;
 }
