@@ -5,6 +5,7 @@
 
 #include "core/ModuleRegistry.h"
 #include "core/effect/ButtonEffect.h"
+#include "core/global/GlobalClient.h"
 #include "core/global/Globals.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Log.h"
@@ -99,6 +100,9 @@ void cleanPimFrame() {
         if (auto userid = StationMsg::hostUserId())
             StationMsg::pushToServer(StationMsg::saveGameDataFields(*userid, P().PimPlayer->record()));
     }
+
+    if (g.GlobalClient)
+        g.GlobalClient->ispiminit = false;
 
     PimContext& c = P();
     // PimMusic and PimTemp stay; the next entry makes a new PimTemp.

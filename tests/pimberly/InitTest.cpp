@@ -10,9 +10,11 @@
 #include "core/ModuleRegistry.h"
 #include "core/data/UserData.h"
 #include "core/effect/ButtonEffect.h"
+#include "core/global/GlobalClient.h"
 #include "core/net/QYHttp.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/ScrollView.h"
 #include "pimberly/data/info/PimPlayer.h"
 #include "pimberly/global/PimContext.h"
 #include "pimberly/scenes/MapScene.h"
@@ -133,6 +135,7 @@ TEST_F(InitTest, HostModeAsksForTheServerCopyAndSendsTheRecordWhenLeaving) {
     EXPECT_EQ(save.data["function_id"], 30000);
     EXPECT_EQ(save.data["data"], sent);
     EXPECT_FALSE(pim::P().PimPlayer);
+    EXPECT_FALSE(g.GlobalClient->ispiminit);
     EXPECT_FALSE(pim::P().stationMsg);
     EXPECT_TRUE(pim::P().PimMusic);
     EXPECT_TRUE(pim::P().loadedModules.empty());
@@ -155,16 +158,34 @@ TEST_F(InitTest, HostBackButtonLeavesTheGameAndTheMapStoresNothingAfter) {
     pim::MapScene* map = GameSession::toMap();
     ASSERT_NE(map, nullptr);
     ASSERT_NE(map->getBackButton(), nullptr);
+    // The host's game centre, as the host registers it.
+    auto& g = core::G();
+    g.modules.registerModule("host.GameCenter", [] {
+        return std::any(core::GlobalClient::GameCenterFactory([] {
+            auto scene = engine::Scene::create();
+            scene->setName("GameCenter");
+            return scene;
+        }));
+    });
+    g.GlobalClient->setGameCenterScene("host.GameCenter");
+    pim::P().PimPlayer->mapNodePosX = -300;
+    pim::P().PimPlayer->saveValues();
+    map->getScroll()->setInnerContainerPosition({-900, 0});
     GameSession::audio().playMusic("music/mapmusic.mp3", true);
     engine::TouchDispatcher touches;
     touches.touchBegan(map, {120, 668});
     touches.touchEnded({120, 668});
-    GameSession::frames(1);
-    EXPECT_GE(lineOf("CLEAN QUILLORY_PIM FRAMEWORK"), 0);
+    // Time-played report and clean-up now; the host's scene takes over at the next frame.
+    const int report = lineOf("小游戏统计:[登录]");
+    const int clean = lineOf("CLEAN QUILLORY_PIM FRAMEWORK");
+    EXPECT_GE(report, 0);
+    EXPECT_GT(clean, report);
+    EXPECT_FALSE(g.GlobalClient->ispiminit);
     EXPECT_EQ(GameSession::audio().currentMusic(), "");
     EXPECT_FALSE(pim::P().PimPlayer);
-    const Json saved = core::G().userData["PimData"];
-    engine::Director::instance().replaceScene(engine::Scene::create());
     GameSession::frames(1);
-    EXPECT_EQ(core::G().userData["PimData"], saved);
+    ASSERT_NE(engine::Director::instance().getRunningScene(), nullptr);
+    EXPECT_EQ(engine::Director::instance().getRunningScene()->getName(), "GameCenter");
+    // The map's exit found no record: the offset stored before stays.
+    EXPECT_EQ(g.userData["PimData"]["mapNodePosX_key"], -300);
 }

@@ -1,8 +1,8 @@
 #include "pimberly/scenes/MapScene.h"
 
+#include "core/global/GlobalClient.h"
 #include "core/global/Globals.h"
 #include "core/manager/MessageManager.h"
-#include "core/platform/HostInterface.h"
 #include "core/util/GFuncs.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -126,8 +126,11 @@ void MapScene::backToHost() {
     if (auto* m = music())
         m->stopMusic();
     dispose();
-    // The host's game centre takes over here once the host interface offers it.
-    core::HostInterface::enterPlatToDo();
+    // The host's scene replaces the map at the next frame, after the clean-up below.
+    if (auto& client = core::G().GlobalClient)
+        client->backToGameCenter();
+    else
+        engine::logError("MapScene: no GlobalClient; the host is not told that the game ends");
     cleanPimFrame();
 }
 
