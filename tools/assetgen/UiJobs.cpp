@@ -419,7 +419,12 @@ void addUiJobs(Jobs& jobs) {
         ok &= label(ctx, "image/Lumo_UI1_icon_s2.png", "学习", 40, kWhite, Color::hex(0x2e7d32));
         ok &= label(ctx, "image/danyuan.png", "单元测验", 38, kWhite, Color::hex(0x2e7d32));
         ok &= label(ctx, "image/kaishi.png", "开始学习", 38, kWhite, Color::hex(0xe65100));
-        ok &= label(ctx, "image/bigdialog/come_in.png", "进入", 34, kWhite, Color::hex(0xe65100));
+        {  // on the enter button from 130 left of its middle to the house's name 10 left of it
+            SurfacePtr t = art::text(ctx, "进入", 34, kWhite, Color::hex(0xbf360c), 4);
+            Canvas k(114, t->h);
+            k.blit(t.get(), 114.0f - t->w, 0, static_cast<float>(t->w), static_cast<float>(t->h));
+            ok &= ctx.save(k, "image/bigdialog/come_in.png");
+        }
         ok &= pill(ctx, "image/knowicon.png", 220, 80, kGreen, "确定");
         ok &= arrow(ctx, "image/Lumo_UI1_frameBG1_2.png", true) &
               arrow(ctx, "image/Lumo_UI1_frameBG1_4.png", false);
