@@ -4,10 +4,10 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/platform/QuilloryNative.h"
 #include "engine/action/Actions.h"
 #include "engine/device/Device.h"
 #include "engine/filesystem/FileUtils.h"
-#include "engine/platform/AndroidBridge.h"
 #include "engine/scene/Label.h"
 
 namespace core {
@@ -38,8 +38,7 @@ GFuncs::GFuncs(engine::Random& random) : randomNum_(random.next(1000, 50000)) {}
 void GFuncs::showToast(const std::string& text) {
     if (engine::Device::instance().platformName() != "android")
         return;
-    (void)engine::AndroidBridge::instance().callStaticMethod("com.quillory.QuilloryTools", "showToast",
-                                                             {text}, "(Ljava/lang/String;)V");
+    QuilloryNative::showToast(text);
 }
 
 void GFuncs::setLableStr(engine::Label* lab, const std::string& str, bool XorY, float ignoreV) {

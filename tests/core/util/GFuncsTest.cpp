@@ -160,6 +160,7 @@ TEST_F(GFuncsScene, ToastGoesToTheAndroidToolClassOnAndroidOnly) {
     EXPECT_EQ(fake->calls()[0].classPath, "com.quillory.QuilloryTools");
     EXPECT_EQ(fake->calls()[0].methodName, "showToast");
     EXPECT_EQ(std::get<std::string>(fake->calls()[0].args.at(0)), "你好");
+    EXPECT_EQ(fake->calls()[0].signature, "") << "the tool class is called without a signature";
     engine::AndroidBridge::reset();
 }
 
