@@ -209,8 +209,23 @@ SurfacePtr roundButton(const Context& ctx, int size, Color c, const std::string&
     k.circle(s / 2, s / 2 + 3, r - 1, c.darker(0.3f));
     k.circle(s / 2, s / 2, r - 2, Paint::vertical(c.lighter(0.3f), c, 0, s));
     k.ring(s / 2, s / 2, r - 3.5f, 3, kWhite.withAlpha(0.9f));
-    if (SurfacePtr e = emoji(ctx, icon, static_cast<int>(s * 0.56f))) {
-        k.blitFit(e.get(), s / 2, s / 2, s * 0.56f, s * 0.56f);
+    if (icon == "back") {
+        // A bold white arrow pointing left: emoji arrows come in boxes of their own.
+        Color edge = c.darker(0.35f);
+        for (auto [paint, grow] : {std::pair{Paint(edge), s * 0.03f}, std::pair{Paint(kWhite), 0.0f}}) {
+            std::vector<Point> head{{s * 0.22f - grow * 1.4f, s * 0.5f},
+                                    {s * 0.50f + grow * 0.4f, s * 0.25f - grow * 1.2f},
+                                    {s * 0.50f + grow * 0.4f, s * 0.75f + grow * 1.2f}};
+            k.polygon(head, paint);
+            k.roundRect(s * 0.44f - grow, s * 0.41f - grow, s * 0.36f + 2 * grow, s * 0.18f + 2 * grow,
+                        s * 0.05f, paint);
+        }
+        return k.release();
+    }
+    // The icon on a white disc, so that grey and dark emoji read on any colour.
+    k.circle(s / 2, s / 2, s * 0.34f, kWhite.withAlpha(0.92f));
+    if (SurfacePtr e = emoji(ctx, icon, static_cast<int>(s * 0.5f))) {
+        k.blitFit(e.get(), s / 2, s / 2, s * 0.5f, s * 0.5f);
     }
     return k.release();
 }

@@ -28,7 +28,7 @@ namespace art {
 // A rounded, lit button of w × h in colour `c`, with an optional label and emoji icon.
 [[nodiscard]] SurfacePtr button(const Context& ctx, int w, int h, Color c, const std::string& label = {},
                                 const std::string& icon = {});
-// A round button with an emoji on it.
+// A round button with an emoji on it ("back": a drawn arrow pointing left).
 [[nodiscard]] SurfacePtr roundButton(const Context& ctx, int size, Color c, const std::string& icon);
 // A red round close button with a white cross.
 [[nodiscard]] SurfacePtr closeButton(int size);

@@ -386,13 +386,13 @@ void addUiJobs(Jobs& jobs) {
     // Round buttons of the screens' corners (about 90 across).
     add("corner buttons", [](const Context& ctx) {
         bool ok = save(ctx, art::roundButton(ctx, 110, Color::hex(0xffa726), "📚"), "image/icon_book.png");
-        ok &= save(ctx, art::roundButton(ctx, 90, Color::hex(0x26c6da), "↩️"), "image/backquillory.png");
+        ok &= save(ctx, art::roundButton(ctx, 90, Color::hex(0x26c6da), "back"), "image/backquillory.png");
         ok &= save(ctx, art::roundButton(ctx, 90, Color::hex(0x66bb6a), "🏠"), "image/Lumo_UI1_home.png");
         ok &= save(ctx, art::roundButton(ctx, 90, Color::hex(0xffa726), "📖"), "image/tujianicon.png");
         ok &= save(ctx, art::roundButton(ctx, 90, Color::hex(0x9575cd), "⚙️"), "image/set/set.png");
         ok &= save(ctx, art::roundButton(ctx, 84, Color::hex(0x42a5f5), "🔊"), "image/word/ui2_Z.png");
         ok &= save(ctx, art::roundButton(ctx, 84, Color::hex(0xffca28), "💡"), "image/word/ui2_W.png");
-        ok &= save(ctx, art::roundButton(ctx, 90, Color::hex(0x26c6da), "⬅️"), "image/word/ui2_H.png");
+        ok &= save(ctx, art::roundButton(ctx, 90, Color::hex(0x26c6da), "back"), "image/word/ui2_H.png");
         ok &= save(ctx, art::closeButton(72), "image/icon_esc.png");
         ok &= save(ctx, art::closeButton(64), "image/tk.png");
         ok &= save(ctx, art::closeButton(64), "image/babydialog/icon_wf.png");
