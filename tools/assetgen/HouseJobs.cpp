@@ -25,14 +25,14 @@ bool scene(const Context& ctx, int house) {
     }
     k.ellipse(250, 900, 700, 420, c.lighter(0.55f));
     k.ellipse(850, 940, 620, 420, c.lighter(0.40f));
-    // The house's own things float in the sky, faintly.
+    // The house's own things float in the sky, soft enough to stay behind the cards.
     std::mt19937 rng(static_cast<unsigned>(house * 7919));
     std::uniform_real_distribution<float> jx(-30, 30), jy(-20, 20);
     for (int i = 0; i < 10; ++i) {
         int card = 1 + (i * 4 + house) % kCardsPerHouse;
         SurfacePtr pic = art::cardPicture(ctx, house, card, 120, false);
         float x = 90 + (i % 5) * 210 + jx(rng) + (i / 5) * 100, y = 230 + (i / 5) * 150 + jy(rng);
-        k.blitFit(pic.get(), x, y, 110, 110, 0.4f);
+        k.blitFit(pic.get(), x, y, 110, 110, 0.6f);
     }
     return ctx.save(k, AssetNames::sceneImage(house));
 }
