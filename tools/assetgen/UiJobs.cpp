@@ -270,7 +270,7 @@ bool role(const Context& ctx) {
     SurfacePtr body = art::bearBody(236, 290);
     k.blit(body.get(), shoulderX - 218, shoulderY - 75, 236, 290);
     SurfacePtr head = art::bearHead(ctx, 224);
-    k.blit(head.get(), shoulderX - 208, shoulderY - 300, 224, 224);
+    k.blit(head.get(), shoulderX - 208, shoulderY - 248, 224, 224);  // its chin on the scarf
     bool ok = ctx.save(k, "image/right/role1.png");
 
     // The arm: from the shoulder (its bottom-left corner) up and out, a big star in its paw.
