@@ -32,6 +32,13 @@ void MessageManager::add(std::shared_ptr<Record> record, const MsgName& msg) {
         return;
     }
     auto& list = Msglisteners[msg];
+    // A record whose target is gone does not count: a new object may live at its address.
+    std::erase_if(list, [](const auto& r) {
+        if (!r->gone())
+            return false;
+        r->removed = true;
+        return true;
+    });
     for (const auto& r : list)
         if (r->target == record->target && r->funcId == record->funcId)
             return;
@@ -56,7 +63,7 @@ void MessageManager::sendMessage(const engine::Json& data) {
     for (const auto& record : snapshot) {
         if (record->removed)
             continue;
-        if (record->watchesLife && record->life.expired()) {
+        if (record->gone()) {
             // Its target is gone (its address may already be another's): drop only this record.
             dropRecord(record.get());
             continue;
@@ -69,8 +76,9 @@ bool MessageManager::hasMessage(const void* target, const MsgName& msg, const st
     auto it = Msglisteners.find(msg);
     if (it == Msglisteners.end())
         return false;
-    return std::any_of(it->second.begin(), it->second.end(),
-                       [&](const auto& r) { return r->target == target && r->funcId == funcId; });
+    return std::any_of(it->second.begin(), it->second.end(), [&](const auto& r) {
+        return !r->gone() && r->target == target && r->funcId == funcId;
+    });
 }
 
 void MessageManager::removeMessageByName(const MsgName& msg) {
@@ -108,7 +116,10 @@ void MessageManager::removeAllMessage() {
 
 std::size_t MessageManager::listenerCount(const MsgName& msg) const {
     auto it = Msglisteners.find(msg);
-    return it == Msglisteners.end() ? 0 : it->second.size();
+    if (it == Msglisteners.end())
+        return 0;
+    return static_cast<std::size_t>(
+        std::count_if(it->second.begin(), it->second.end(), [](const auto& r) { return !r->gone(); }));
 }
 
 engine::Json MessageManager::msg(const MsgName& name, const engine::Json& payload) {

@@ -58,6 +58,7 @@ private:
         std::weak_ptr<void> life;
         bool watchesLife = false;
         bool removed = false;  // taken out by target; a delivery under way passes it over
+        [[nodiscard]] bool gone() const { return watchesLife && life.expired(); }
     };
     using RecordList = std::vector<std::shared_ptr<Record>>;
 

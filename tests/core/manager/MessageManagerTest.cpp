@@ -135,6 +135,23 @@ TEST_F(Bus, DestroyedTargetIsNeverCalledAndOthersStillHear) {
     EXPECT_FALSE(bus.hasMessage(&a, "m", "gone"));
 }
 
+TEST_F(Bus, NewObjectAtADeadTargetsAddressIsListed) {
+    // A node destroyed without leaving the scene keeps its record until the next send; a new
+    // node at the same address registering the same handler must not be taken for it.
+    auto oldLife = std::make_shared<int>(0);
+    bus.addMessage(
+        &a, "m", "f", [this](const Json&) { heard.push_back("old"); }, oldLife);
+    oldLife.reset();
+    EXPECT_FALSE(bus.hasMessage(&a, "m", "f"));
+    EXPECT_EQ(bus.listenerCount("m"), 0u);
+    auto newLife = std::make_shared<int>(0);
+    bus.addMessage(
+        &a, "m", "f", [this](const Json&) { heard.push_back("new"); }, newLife);
+    EXPECT_TRUE(bus.hasMessage(&a, "m", "f"));
+    send("m");
+    EXPECT_EQ(heard, (std::vector<std::string>{"new"}));
+}
+
 TEST_F(Bus, BadInputIsRefused) {
     bus.addMessage(nullptr, "m", "f", [](const Json&) {});
     bus.addMessage(&a, "m", "f", nullptr);
