@@ -36,33 +36,42 @@ std::variant<AppOptions, AppOptions::Error> AppOptions::parse(int argc, const ch
     for (int i = 1; i < argc; ++i) {
         std::string_view a = argv[i];
         auto value = [&](std::string& out) {
-            if (i + 1 >= argc) return false;
+            if (i + 1 >= argc)
+                return false;
             out = argv[++i];
             return true;
         };
         std::string v;
         long long n = 0;
-        if (a == "--help" || a == "-h") return Error{usage(program), 0};
+        if (a == "--help" || a == "-h")
+            return Error{usage(program), 0};
         if (a == "--headless") {
             o.headless = true;
         } else if (a == "--fresh-data") {
             o.freshData = true;
         } else if (a == "--scenario") {
-            if (!value(o.scenarioFile)) return fail("--scenario needs a file");
+            if (!value(o.scenarioFile))
+                return fail("--scenario needs a file");
             o.headless = true;
         } else if (a == "--shots") {
-            if (!value(o.shotsDir)) return fail("--shots needs a folder");
+            if (!value(o.shotsDir))
+                return fail("--shots needs a folder");
         } else if (a == "--data-dir") {
-            if (!value(o.dataDir)) return fail("--data-dir needs a folder");
+            if (!value(o.dataDir))
+                return fail("--data-dir needs a folder");
         } else if (a == "--res") {
-            if (!value(o.resDir)) return fail("--res needs a folder");
+            if (!value(o.resDir))
+                return fail("--res needs a folder");
         } else if (a == "--platform") {
-            if (!value(o.platform) || o.platform.empty()) return fail("--platform needs a name");
+            if (!value(o.platform) || o.platform.empty())
+                return fail("--platform needs a name");
         } else if (a == "--seed") {
-            if (!value(v) || !toInt(v, n) || n < 0) return fail("--seed needs a whole number");
+            if (!value(v) || !toInt(v, n) || n < 0)
+                return fail("--seed needs a whole number");
             o.seed = static_cast<std::uint32_t>(n);
         } else if (a == "--frames") {
-            if (!value(v) || !toInt(v, n) || n < 0) return fail("--frames needs a whole number");
+            if (!value(v) || !toInt(v, n) || n < 0)
+                return fail("--frames needs a whole number");
             o.headlessFrames = static_cast<int>(n);
         } else if (a == "--size") {
             long long w = 0, h = 0;

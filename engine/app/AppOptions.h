@@ -11,10 +11,10 @@ struct AppOptions {
     bool headless = false;
     std::string scenarioFile;
     std::string shotsDir;
-    std::string dataDir;   // the writable folder; empty = the user's data folder
+    std::string dataDir;     // the writable folder; empty = the user's data folder
     bool freshData = false;  // empty the writable folder first (scenario runs)
-    std::string resDir;    // the resource root
-    std::string platform;  // overrides the platform name
+    std::string resDir;      // the resource root
+    std::string platform;    // overrides the platform name
     std::uint32_t seed = 1;
     int width = 1024;
     int height = 768;

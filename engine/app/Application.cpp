@@ -25,7 +25,8 @@ Application::Application(AppOptions options) : options_(std::move(options)) {}
 Application::~Application() {
     Director::instance().shutdown();
     Audio::reset();
-    if (sdlInited_) SDL_Quit();
+    if (sdlInited_)
+        SDL_Quit();
 }
 
 bool Application::init() {
@@ -39,17 +40,20 @@ bool Application::init() {
     auto& files = FileUtils::instance();
     if (!options_.resDir.empty()) {
         fs::path res = fs::absolute(options_.resDir).lexically_normal();
-        if (res.filename().empty()) res = res.parent_path();
+        if (res.filename().empty())
+            res = res.parent_path();
         if (res.filename() != "res") {
             logError("the resource root must be a folder named res: " + res.string());
             return false;
         }
-        if (!fs::is_directory(res)) logError("resource root missing: " + res.string());
+        if (!fs::is_directory(res))
+            logError("resource root missing: " + res.string());
         files.setDefaultRoot(res.parent_path().string());
     }
     if (!options_.dataDir.empty()) {
         std::error_code ec;
-        if (options_.freshData) fs::remove_all(options_.dataDir, ec);
+        if (options_.freshData)
+            fs::remove_all(options_.dataDir, ec);
         fs::create_directories(options_.dataDir, ec);
         files.setWritablePath(fs::absolute(options_.dataDir).string());
     }
@@ -59,21 +63,25 @@ bool Application::init() {
         renderer = Renderer::createOffscreen(options_.width, options_.height);
     } else {
         renderer = Renderer::createWindow("Pimberly", options_.width, options_.height);
-        if (!renderer) logError("no window could be opened; try --headless");
+        if (!renderer)
+            logError("no window could be opened; try --headless");
     }
-    if (!renderer) return false;
+    if (!renderer)
+        return false;
     SDL_Window* window = renderer->window();
     Renderer::install(std::move(renderer));
 
     auto& device = Device::instance();
     device.setHeadless(options_.headless);
     device.setAlertWindow(window);
-    if (!options_.platform.empty()) device.setPlatformName(options_.platform);
+    if (!options_.platform.empty())
+        device.setPlatformName(options_.platform);
     device.setHeadlessSeed(options_.seed);
     device.seedRandom();
 
     // Headless runs keep the recording audio that is installed by default.
-    if (!options_.headless) Audio::install(std::make_unique<SdlAudio>());
+    if (!options_.headless)
+        Audio::install(std::make_unique<SdlAudio>());
     return true;
 }
 
@@ -81,27 +89,32 @@ int Application::run(const std::function<void()>& start) {
     guarded(start);
     auto& director = Director::instance();
     if (options_.headless) {
-        for (int i = 0; i < options_.headlessFrames && !director.hasEnded(); ++i) frame();
+        for (int i = 0; i < options_.headlessFrames && !director.hasEnded(); ++i)
+            frame();
         return 0;
     }
     Uint64 last = SDL_GetPerformanceCounter();
     while (!director.hasEnded()) {
-        if (!pumpWindowEvents()) break;
+        if (!pumpWindowEvents())
+            break;
         const Uint64 now = SDL_GetPerformanceCounter();
         float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
         last = now;
         frame(std::clamp(dt, 0.0f, 0.1f));
-        if (background_) SDL_Delay(50);
+        if (background_)
+            SDL_Delay(50);
     }
     return 0;
 }
 
 void Application::frame(float dt) {
-    for (auto& s : services_) guarded([&] { s(dt); });
+    for (auto& s : services_)
+        guarded([&] { s(dt); });
     auto& director = Director::instance();
     director.tick(dt);
     // Headless frames are drawn only when a screenshot asks for one.
-    if (!options_.headless && !background_) director.drawScene(Renderer::instance());
+    if (!options_.headless && !background_)
+        director.drawScene(Renderer::instance());
 }
 
 bool Application::screenshot(const std::string& path) {
@@ -113,21 +126,33 @@ bool Application::screenshot(const std::string& path) {
 }
 
 void Application::enterBackground() {
-    if (background_) return;
+    if (background_)
+        return;
     background_ = true;
-    if (lifecycle_) guarded([&] { lifecycle_(true); });
+    if (lifecycle_)
+        guarded([&] { lifecycle_(true); });
 }
 
 void Application::enterForeground() {
-    if (!background_) return;
+    if (!background_)
+        return;
     background_ = false;
-    if (lifecycle_) guarded([&] { lifecycle_(false); });
+    if (lifecycle_)
+        guarded([&] { lifecycle_(false); });
 }
 
-void Application::touchBegan(Vec2 p) { touches_.touchBegan(Director::instance().getRunningScene(), p); }
-void Application::touchMoved(Vec2 p) { touches_.touchMoved(p); }
-void Application::touchEnded(Vec2 p) { touches_.touchEnded(p); }
-void Application::key(const std::string& name) { KeyDispatcher::instance().keyReleased(name); }
+void Application::touchBegan(Vec2 p) {
+    touches_.touchBegan(Director::instance().getRunningScene(), p);
+}
+void Application::touchMoved(Vec2 p) {
+    touches_.touchMoved(p);
+}
+void Application::touchEnded(Vec2 p) {
+    touches_.touchEnded(p);
+}
+void Application::key(const std::string& name) {
+    KeyDispatcher::instance().keyReleased(name);
+}
 
 Vec2 Application::toDesign(int px, int py) const {
     const auto& r = Renderer::instance();
@@ -153,7 +178,8 @@ bool Application::pumpWindowEvents() {
                 }
                 break;
             case SDL_MOUSEMOTION:
-                if (mouseDown_) touchMoved(toDesign(e.motion.x, e.motion.y));
+                if (mouseDown_)
+                    touchMoved(toDesign(e.motion.x, e.motion.y));
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
@@ -162,11 +188,14 @@ bool Application::pumpWindowEvents() {
                 }
                 break;
             case SDL_KEYUP:
-                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) key("back");
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+                    key("back");
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) enterBackground();
-                if (e.window.event == SDL_WINDOWEVENT_RESTORED) enterForeground();
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    enterBackground();
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    enterForeground();
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     int w = 0, h = 0;
                     SDL_GetRendererOutputSize(Renderer::instance().sdl(), &w, &h);

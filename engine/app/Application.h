@@ -32,7 +32,9 @@ public:
     int run(const std::function<void()>& start);
 
     // Background and foreground notifications (window minimised/restored, or a scenario step).
-    void setLifecycleHandler(std::function<void(bool background)> handler) { lifecycle_ = std::move(handler); }
+    void setLifecycleHandler(std::function<void(bool background)> handler) {
+        lifecycle_ = std::move(handler);
+    }
     void enterBackground();
     void enterForeground();
     [[nodiscard]] bool inBackground() const { return background_; }

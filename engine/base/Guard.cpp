@@ -26,12 +26,14 @@ std::string demangleFrame(const char* frame) {
     std::string s(frame);
     auto open = s.find('(');
     auto plus = s.find('+', open == std::string::npos ? 0 : open);
-    if (open == std::string::npos || plus == std::string::npos || plus <= open + 1) return s;
+    if (open == std::string::npos || plus == std::string::npos || plus <= open + 1)
+        return s;
     std::string mangled = s.substr(open + 1, plus - open - 1);
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status),
-                                                std::free);
-    if (status != 0 || !name) return s;
+    std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status), std::free);
+    if (status != 0 || !name)
+        return s;
     return s.substr(0, open + 1) + name.get() + s.substr(plus);
 }
 
@@ -43,7 +45,9 @@ ErrorHandler setErrorHandler(ErrorHandler handler) {
     return old;
 }
 
-const ErrorHandler& errorHandler() { return handlerSlot(); }
+const ErrorHandler& errorHandler() {
+    return handlerSlot();
+}
 
 std::string currentStackTrace(int skipFrames) {
     void* frames[64];

@@ -21,9 +21,15 @@ void emit(LogLevel level, std::string_view line) {
 
 }  // namespace
 
-void log(std::string_view line) { emit(LogLevel::Plain, line); }
-void logInfo(std::string_view line) { emit(LogLevel::Info, line); }
-void logError(std::string_view line) { emit(LogLevel::Error, line); }
+void log(std::string_view line) {
+    emit(LogLevel::Plain, line);
+}
+void logInfo(std::string_view line) {
+    emit(LogLevel::Info, line);
+}
+void logError(std::string_view line) {
+    emit(LogLevel::Error, line);
+}
 
 LogSink setLogSink(LogSink s) {
     LogSink old = std::move(sink());

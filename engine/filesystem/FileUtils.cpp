@@ -15,13 +15,15 @@ namespace engine {
 namespace {
 
 std::string withSlash(std::string p) {
-    if (!p.empty() && p.back() != '/') p += '/';
+    if (!p.empty() && p.back() != '/')
+        p += '/';
     return p;
 }
 
 std::optional<std::vector<std::uint8_t>> readWhole(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in)
+        return std::nullopt;
     std::vector<std::uint8_t> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     return data;
 }
@@ -33,17 +35,21 @@ const std::string kZipPrefix = "zip:";
 FileUtils::FileUtils() : defaultRoot_(withSlash(fs::current_path().string())) {}
 FileUtils::~FileUtils() = default;
 
-void FileUtils::setDefaultRoot(const std::string& dir) { defaultRoot_ = withSlash(dir); }
+void FileUtils::setDefaultRoot(const std::string& dir) {
+    defaultRoot_ = withSlash(dir);
+}
 
 std::string FileUtils::resolveSearchPath(const std::string& path) const {
-    if (!path.empty() && path.front() == '/') return withSlash(path);
+    if (!path.empty() && path.front() == '/')
+        return withSlash(path);
     return withSlash(defaultRoot_ + path);
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
     std::string p = resolveSearchPath(path);
     for (const auto& s : searchPaths_)
-        if (s == p) return;
+        if (s == p)
+            return;
     if (front)
         searchPaths_.insert(searchPaths_.begin(), p);
     else
@@ -57,14 +63,17 @@ void FileUtils::removeSearchPath(const std::string& path) {
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     searchPaths_.clear();
-    for (const auto& p : paths) addSearchPath(p);
+    for (const auto& p : paths)
+        addSearchPath(p);
 }
 
 bool FileUtils::mountArchive(const std::string& zipPath) {
     for (const auto& a : archives_)
-        if (a->path() == zipPath) return true;
+        if (a->path() == zipPath)
+            return true;
     auto source = ArchiveSource::open(zipPath);
-    if (!source) return false;
+    if (!source)
+        return false;
     archives_.push_back(std::move(source));
     return true;
 }
@@ -74,26 +83,34 @@ void FileUtils::unmountArchive(const std::string& zipPath) {
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
-    if (name.empty()) return "";
-    if (name.front() == '/') return fs::exists(name) ? name : "";
+    if (name.empty())
+        return "";
+    if (name.front() == '/')
+        return fs::exists(name) ? name : "";
     for (const auto& dir : searchPaths_) {
         std::error_code ec;
         std::string candidate = dir + name;
-        if (fs::is_regular_file(candidate, ec)) return candidate;
+        if (fs::is_regular_file(candidate, ec))
+            return candidate;
     }
     for (const auto& a : archives_)
-        if (a->contains(name)) return kZipPrefix + a->path() + "#" + name;
+        if (a->contains(name))
+            return kZipPrefix + a->path() + "#" + name;
     return "";
 }
 
-bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
+bool FileUtils::isFileExist(const std::string& name) const {
+    return !fullPathForFilename(name).empty();
+}
 
 std::optional<std::vector<std::uint8_t>> FileUtils::getDataFromFile(const std::string& name) const {
     std::string full = fullPathForFilename(name);
-    if (full.empty()) return std::nullopt;
+    if (full.empty())
+        return std::nullopt;
     if (full.rfind(kZipPrefix, 0) == 0) {
         for (const auto& a : archives_)
-            if (a->contains(name)) return a->read(name);
+            if (a->contains(name))
+                return a->read(name);
         return std::nullopt;
     }
     return readWhole(full);
@@ -101,11 +118,14 @@ std::optional<std::vector<std::uint8_t>> FileUtils::getDataFromFile(const std::s
 
 std::optional<std::string> FileUtils::getStringFromFile(const std::string& name) const {
     auto data = getDataFromFile(name);
-    if (!data) return std::nullopt;
+    if (!data)
+        return std::nullopt;
     return std::string(data->begin(), data->end());
 }
 
-void FileUtils::setWritablePath(const std::string& dir) { writablePath_ = withSlash(dir); }
+void FileUtils::setWritablePath(const std::string& dir) {
+    writablePath_ = withSlash(dir);
+}
 
 std::string FileUtils::writablePath() const {
     std::string p = writablePath_;
@@ -126,7 +146,8 @@ std::string FileUtils::writablePath() const {
 
 bool FileUtils::writeStringToFile(const std::string& content, const std::string& path) const {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
+    if (!out)
+        return false;
     out.write(content.data(), static_cast<std::streamsize>(content.size()));
     return static_cast<bool>(out);
 }
@@ -154,7 +175,8 @@ bool FileUtils::isDirectoryExist(const std::string& path) const {
 std::vector<DirEntry> FileUtils::listDirectory(const std::string& path) const {
     std::vector<DirEntry> out;
     std::error_code ec;
-    for (const auto& e : fs::directory_iterator(path, ec)) out.push_back({e.path().filename().string(), e.is_directory()});
+    for (const auto& e : fs::directory_iterator(path, ec))
+        out.push_back({e.path().filename().string(), e.is_directory()});
     std::sort(out.begin(), out.end(), [](const DirEntry& a, const DirEntry& b) { return a.name < b.name; });
     return out;
 }

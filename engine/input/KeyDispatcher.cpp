@@ -7,8 +7,10 @@
 
 namespace engine {
 
-KeyDispatcher::Handle KeyDispatcher::addListener(const Node* owner, std::function<void(const std::string&)> fn) {
-    if (!owner || !fn) return 0;
+KeyDispatcher::Handle KeyDispatcher::addListener(const Node* owner,
+                                                 std::function<void(const std::string&)> fn) {
+    if (!owner || !fn)
+        return 0;
     Handle h = next_++;
     listeners_.push_back({h, owner, owner->lifeToken(), std::move(fn)});
     return h;
@@ -26,7 +28,8 @@ void KeyDispatcher::keyReleased(const std::string& key) {
     std::erase_if(listeners_, [](const Listener& l) { return l.life.expired(); });
     const auto snapshot = listeners_;  // a listener may add or remove others
     for (const auto& l : snapshot) {
-        if (l.life.expired() || !l.owner->isRunning()) continue;
+        if (l.life.expired() || !l.owner->isRunning())
+            continue;
         guarded([&] { l.fn(key); });
     }
 }

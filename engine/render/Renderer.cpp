@@ -16,9 +16,12 @@ Renderer::Renderer(SDL_Window* w, SDL_Renderer* r, SDL_Surface* target, int widt
     : window_(w), renderer_(r), target_(target), widthPx_(widthPx), heightPx_(heightPx) {}
 
 Renderer::~Renderer() {
-    if (renderer_) SDL_DestroyRenderer(renderer_);
-    if (target_) SDL_FreeSurface(target_);
-    if (window_) SDL_DestroyWindow(window_);
+    if (renderer_)
+        SDL_DestroyRenderer(renderer_);
+    if (target_)
+        SDL_FreeSurface(target_);
+    if (window_)
+        SDL_DestroyWindow(window_);
 }
 
 std::unique_ptr<Renderer> Renderer::createOffscreen(int widthPx, int heightPx) {
@@ -41,14 +44,15 @@ std::unique_ptr<Renderer> Renderer::createWindow(const std::string& title, int w
         logError(std::string("video init failed: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, widthPx, heightPx,
-                                     SDL_WINDOW_RESIZABLE);
+    SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, widthPx,
+                                     heightPx, SDL_WINDOW_RESIZABLE);
     if (!w) {
         logError(std::string("window failed: ") + SDL_GetError());
         return nullptr;
     }
     SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+    if (!r)
+        r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
     if (!r) {
         logError(std::string("renderer failed: ") + SDL_GetError());
         SDL_DestroyWindow(w);
@@ -79,7 +83,8 @@ void Renderer::beginFrame(Color4B clear) {
 }
 
 void Renderer::drawTriangles(SDL_Texture* texture, const Vertex* vertices, int count, BlendMode blend) {
-    if (count <= 0) return;
+    if (count <= 0)
+        return;
     if (texture != batch_.texture || blend != batch_.blend) {
         flush();
         batch_.texture = texture;
@@ -103,13 +108,14 @@ void Renderer::drawQuad(SDL_Texture* texture, const Vertex quad[4], BlendMode bl
 }
 
 void Renderer::flush() {
-    if (xy_.empty()) return;
+    if (xy_.empty())
+        return;
     if (batch_.texture) {
-        SDL_SetTextureBlendMode(batch_.texture,
-                                batch_.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(
+            batch_.texture, batch_.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     } else {
-        SDL_SetRenderDrawBlendMode(renderer_,
-                                   batch_.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawBlendMode(
+            renderer_, batch_.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
     }
     const int n = static_cast<int>(rgba_.size());
     SDL_RenderGeometryRaw(renderer_, batch_.texture, xy_.data(), 2 * sizeof(float),
@@ -129,7 +135,8 @@ void Renderer::applyClip() {
     const Rect& c = clips_.back();
     SDL_Rect r{static_cast<int>(c.origin.x), static_cast<int>(c.origin.y), static_cast<int>(c.size.width),
                static_cast<int>(c.size.height)};
-    if (r.w <= 0 || r.h <= 0) r = {0, 0, 0, 0};
+    if (r.w <= 0 || r.h <= 0)
+        r = {0, 0, 0, 0};
     SDL_RenderSetClipRect(renderer_, &r);
 }
 
@@ -138,7 +145,8 @@ void Renderer::pushClip(const Rect& designRect) {
     const float k = pixelsPerUnit();
     // To pixels, top-left origin, rounded outwards to whole pixels.
     float x0 = std::floor(designRect.minX() * k), x1 = std::ceil(designRect.maxX() * k);
-    float y0 = std::floor(heightPx_ - designRect.maxY() * k), y1 = std::ceil(heightPx_ - designRect.minY() * k);
+    float y0 = std::floor(heightPx_ - designRect.maxY() * k),
+          y1 = std::ceil(heightPx_ - designRect.minY() * k);
     Rect px(x0, y0, x1 - x0, y1 - y0);
     if (!clips_.empty()) {
         const Rect& o = clips_.back();
@@ -152,14 +160,16 @@ void Renderer::pushClip(const Rect& designRect) {
 
 void Renderer::popClip() {
     flush();
-    if (!clips_.empty()) clips_.pop_back();
+    if (!clips_.empty())
+        clips_.pop_back();
     applyClip();
 }
 
 void Renderer::endFrame() {
     flush();
     drawCallsLast_ = drawCalls_;
-    if (window_) SDL_RenderPresent(renderer_);
+    if (window_)
+        SDL_RenderPresent(renderer_);
 }
 
 std::vector<std::uint8_t> Renderer::readPixels() const {
@@ -172,10 +182,12 @@ bool Renderer::screenshot(const std::string& pngPath) const {
     auto pixels = readPixels();
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), widthPx_, heightPx_, 32, widthPx_ * 4,
                                                         SDL_PIXELFORMAT_RGBA32);
-    if (!s) return false;
+    if (!s)
+        return false;
     bool ok = IMG_SavePNG(s, pngPath.c_str()) == 0;
     SDL_FreeSurface(s);
-    if (!ok) logError("screenshot failed: " + pngPath);
+    if (!ok)
+        logError("screenshot failed: " + pngPath);
     return ok;
 }
 

@@ -51,7 +51,8 @@ public:
 
     void beginFrame(Color4B clear);
     // Triangles in design units; texture may be null for flat colour.
-    void drawTriangles(SDL_Texture* texture, const Vertex* vertices, int count, BlendMode blend = BlendMode::Alpha);
+    void drawTriangles(SDL_Texture* texture, const Vertex* vertices, int count,
+                       BlendMode blend = BlendMode::Alpha);
     void drawQuad(SDL_Texture* texture, const Vertex quad[4], BlendMode blend = BlendMode::Alpha);
     // Clip rectangles in design units, nested by intersection.
     void pushClip(const Rect& designRect);

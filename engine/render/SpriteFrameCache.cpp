@@ -8,7 +8,8 @@
 namespace engine {
 
 std::shared_ptr<SpriteFrame> SpriteFrame::ofTexture(std::shared_ptr<Texture> texture) {
-    if (!texture) return nullptr;
+    if (!texture)
+        return nullptr;
     auto f = std::make_shared<SpriteFrame>();
     const float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());
     f->rect = Rect(0, 0, w, h);
@@ -19,7 +20,8 @@ std::shared_ptr<SpriteFrame> SpriteFrame::ofTexture(std::shared_ptr<Texture> tex
 }
 
 void SpriteFrameCache::addSpriteFrame(std::shared_ptr<SpriteFrame> frame, const std::string& name) {
-    if (frame) frames_[name] = std::move(frame);
+    if (frame)
+        frames_[name] = std::move(frame);
 }
 
 int SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
@@ -34,11 +36,14 @@ int SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
         return 0;
     }
     std::string dir;
-    if (auto slash = plistName.rfind('/'); slash != std::string::npos) dir = plistName.substr(0, slash + 1);
+    if (auto slash = plistName.rfind('/'); slash != std::string::npos)
+        dir = plistName.substr(0, slash + 1);
     std::string image = plist->value("/metadata/textureFileName"_json_pointer, std::string());
-    if (image.empty()) image = plistName.substr(0, plistName.size() - 6) + ".png";
+    if (image.empty())
+        image = plistName.substr(0, plistName.size() - 6) + ".png";
     auto texture = TextureCache::instance().addImage(dir + image);
-    if (!texture) return 0;
+    if (!texture)
+        return 0;
 
     int added = 0;
     for (const auto& [name, f] : (*plist)["frames"].items()) {
@@ -54,7 +59,8 @@ int SpriteFrameCache::addSpriteFramesWithFile(const std::string& plistName) {
         }
         if (f.contains("sourceSize") && f["sourceSize"].is_string())
             parsePlistPair(f["sourceSize"].get<std::string>(), src);
-        if (f.contains("offset") && f["offset"].is_string()) parsePlistPair(f["offset"].get<std::string>(), off);
+        if (f.contains("offset") && f["offset"].is_string())
+            parsePlistPair(f["offset"].get<std::string>(), off);
         auto frame = std::make_shared<SpriteFrame>();
         frame->texture = texture;
         frame->rect = Rect(r[0], r[1], r[2], r[3]);
@@ -72,7 +78,9 @@ std::shared_ptr<SpriteFrame> SpriteFrameCache::getSpriteFrameByName(const std::s
     return it == frames_.end() ? nullptr : it->second;
 }
 
-void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { frames_.erase(name); }
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
+    frames_.erase(name);
+}
 
 void SpriteFrameCache::removeUnusedSpriteFrames() {
     std::erase_if(frames_, [](const auto& kv) { return kv.second.use_count() == 1; });

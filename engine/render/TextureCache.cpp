@@ -9,7 +9,8 @@
 namespace engine {
 
 std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
-    if (auto it = textures_.find(name); it != textures_.end()) return it->second;
+    if (auto it = textures_.find(name); it != textures_.end())
+        return it->second;
     auto data = FileUtils::instance().getDataFromFile(name);
     if (!data) {
         logError("image not found: " + name);
@@ -23,7 +24,8 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& name) {
     }
     auto texture = Texture::fromSurface(surface, name);
     SDL_FreeSurface(surface);
-    if (texture) textures_[name] = texture;
+    if (texture)
+        textures_[name] = texture;
     return texture;
 }
 
@@ -32,7 +34,9 @@ std::shared_ptr<Texture> TextureCache::find(const std::string& name) const {
     return it == textures_.end() ? nullptr : it->second;
 }
 
-void TextureCache::removeTexture(const std::string& name) { textures_.erase(name); }
+void TextureCache::removeTexture(const std::string& name) {
+    textures_.erase(name);
+}
 
 void TextureCache::removeUnused() {
     std::erase_if(textures_, [](const auto& kv) { return kv.second.use_count() == 1; });

@@ -9,18 +9,18 @@ namespace engine {
 
 struct ScenarioStep {
     enum class Kind {
-        Wait,          // wait SECONDS
-        Tap,           // tap X Y
-        Drag,          // drag X1 Y1 X2 Y2 SECONDS
-        Back,          // back
-        Background,    // background
-        Foreground,    // foreground
-        Shot,          // shot NAME
-        ExpectScene,   // expect-scene NAME
-        Alert,         // alert BUTTON    answers the pending native alert
-        ExpectLog,     // expect-log TEXT    a log line since the start contains TEXT
-        ExpectNoLog,   // expect-no-log TEXT
-        ExpectExit,    // expect-exit    the game has ended
+        Wait,         // wait SECONDS
+        Tap,          // tap X Y
+        Drag,         // drag X1 Y1 X2 Y2 SECONDS
+        Back,         // back
+        Background,   // background
+        Foreground,   // foreground
+        Shot,         // shot NAME
+        ExpectScene,  // expect-scene NAME
+        Alert,        // alert BUTTON    answers the pending native alert
+        ExpectLog,    // expect-log TEXT    a log line since the start contains TEXT
+        ExpectNoLog,  // expect-no-log TEXT
+        ExpectExit,   // expect-exit    the game has ended
     };
     Kind kind;
     int line = 0;

@@ -21,13 +21,18 @@ ScenarioRunner::ScenarioRunner(Application& app, std::string shotsDir)
     });
 }
 
-ScenarioRunner::~ScenarioRunner() { setLogSink({}); }
-
-void ScenarioRunner::frames(int count) {
-    for (int i = 0; i < count && !Director::instance().hasEnded(); ++i) app_.frame();
+ScenarioRunner::~ScenarioRunner() {
+    setLogSink({});
 }
 
-static int framesFor(float seconds) { return static_cast<int>(std::lround(seconds / Application::kStep)); }
+void ScenarioRunner::frames(int count) {
+    for (int i = 0; i < count && !Director::instance().hasEnded(); ++i)
+        app_.frame();
+}
+
+static int framesFor(float seconds) {
+    return static_cast<int>(std::lround(seconds / Application::kStep));
+}
 
 bool ScenarioRunner::runStep(const ScenarioStep& s, std::string& failure) {
     using K = ScenarioStep::Kind;
@@ -97,7 +102,8 @@ bool ScenarioRunner::runStep(const ScenarioStep& s, std::string& failure) {
         case K::ExpectLog:
         case K::ExpectNoLog: {
             bool found = false;
-            for (const auto& l : lines_) found = found || l.find(s.text) != std::string::npos;
+            for (const auto& l : lines_)
+                found = found || l.find(s.text) != std::string::npos;
             if (found != (s.kind == K::ExpectLog)) {
                 failure = (found ? "unexpected log line: " : "no log line contains: ") + s.text;
                 return false;

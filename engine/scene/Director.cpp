@@ -7,11 +7,14 @@ namespace engine {
 
 Director::Director() = default;
 
-Director::~Director() { shutdown(); }
+Director::~Director() {
+    shutdown();
+}
 
 void Director::shutdown() {
     if (running_) {
-        if (running_->isRunning()) running_->onExit();
+        if (running_->isRunning())
+            running_->onExit();
         running_->cleanup();
         running_.reset();
     }
@@ -22,7 +25,8 @@ void Director::shutdown() {
 }
 
 void Director::runWithScene(std::unique_ptr<Scene> scene) {
-    if (!scene) return;
+    if (!scene)
+        return;
     if (running_) {
         replaceScene(std::move(scene));
         return;
@@ -32,14 +36,17 @@ void Director::runWithScene(std::unique_ptr<Scene> scene) {
 }
 
 void Director::replaceScene(std::unique_ptr<Scene> scene) {
-    if (scene) pending_ = std::move(scene);
+    if (scene)
+        pending_ = std::move(scene);
 }
 
 void Director::applyPendingScene() {
-    if (!pending_) return;
+    if (!pending_)
+        return;
     std::unique_ptr<Scene> next = std::move(pending_);
     if (running_) {
-        if (running_->isRunning()) running_->onExit();
+        if (running_->isRunning())
+            running_->onExit();
         running_->cleanup();
         removed_.push_back(std::unique_ptr<Node>(running_.release()));
     }
@@ -55,7 +62,8 @@ void Director::tick(float dt) {
         stepList_.clear();
         running_->collectInDrawOrder(stepList_);
         for (Node* n : stepList_)
-            if (n->isRunning()) n->step(dt);
+            if (n->isRunning())
+                n->step(dt);
     }
     totalTime_ += dt;
     ticking_ = false;
@@ -65,14 +73,18 @@ void Director::tick(float dt) {
 
 void Director::drawScene(Renderer& renderer, Color4B clear) {
     renderer.beginFrame(clear);
-    if (running_) running_->visit(renderer, Affine::identity(), 255, Color3B::white());
+    if (running_)
+        running_->visit(renderer, Affine::identity(), 255, Color3B::white());
     renderer.endFrame();
 }
 
-Size Director::getWinSize() const { return Renderer::instance().designSize(); }
+Size Director::getWinSize() const {
+    return Renderer::instance().designSize();
+}
 
 void Director::deferDelete(std::unique_ptr<Node> node) {
-    if (node) removed_.push_back(std::move(node));
+    if (node)
+        removed_.push_back(std::move(node));
 }
 
 void Director::purgeRemoved() {

@@ -42,7 +42,8 @@ public:
     template <class T>
     T* addChild(std::unique_ptr<T> child, int localZ, const std::string& name) {
         T* raw = addChild(std::move(child), localZ);
-        if (raw) raw->setName(name);
+        if (raw)
+            raw->setName(name);
         return raw;
     }
     [[nodiscard]] Node* getParent() const { return parent_; }
@@ -148,11 +149,14 @@ public:
     void addTouchListener(std::shared_ptr<TouchListener> listener);
     void removeTouchListener(const TouchListener* listener);
     void removeAllTouchListeners();
-    [[nodiscard]] const std::vector<std::shared_ptr<TouchListener>>& touchListeners() const { return listeners_; }
+    [[nodiscard]] const std::vector<std::shared_ptr<TouchListener>>& touchListeners() const {
+        return listeners_;
+    }
 
     // --- drawing and stepping (driven by the director) ---
     // Draws this subtree; children with negative z first, then this node, then the rest.
-    void visit(Renderer& renderer, const Affine& parentWorld, std::uint8_t parentOpacity, Color3B parentColor);
+    void visit(Renderer& renderer, const Affine& parentWorld, std::uint8_t parentOpacity,
+               Color3B parentColor);
     // Appends this subtree in draw order (what a frame draws first comes first).
     void collectInDrawOrder(std::vector<Node*>& out);
     // Runs this node's update and actions for one step.

@@ -23,20 +23,24 @@ Scheduler::Handle Scheduler::scheduleOnce(std::function<void()> fn, float delay)
 
 void Scheduler::unschedule(Handle handle) {
     for (auto& t : timers_)
-        if (t.handle == handle) t.cancelled = true;
+        if (t.handle == handle)
+            t.cancelled = true;
 }
 
 void Scheduler::unscheduleAll() {
-    for (auto& t : timers_) t.cancelled = true;
+    for (auto& t : timers_)
+        t.cancelled = true;
 }
 
 void Scheduler::setPaused(Handle handle, bool paused) {
     for (auto& t : timers_)
-        if (t.handle == handle) t.paused = paused;
+        if (t.handle == handle)
+            t.paused = paused;
 }
 
 bool Scheduler::isScheduled(Handle handle) const {
-    return std::any_of(timers_.begin(), timers_.end(), [&](const Timer& t) { return t.handle == handle && !t.cancelled; });
+    return std::any_of(timers_.begin(), timers_.end(),
+                       [&](const Timer& t) { return t.handle == handle && !t.cancelled; });
 }
 
 size_t Scheduler::count() const {
@@ -47,9 +51,11 @@ void Scheduler::tick(float dt) {
     // Timers added while ticking wait for the next frame.
     const size_t n = timers_.size();
     for (size_t i = 0; i < n; ++i) {
-        if (timers_[i].cancelled || timers_[i].paused) continue;
+        if (timers_[i].cancelled || timers_[i].paused)
+            continue;
         timers_[i].elapsed += dt;
-        if (timers_[i].elapsed + kEpsilon < timers_[i].interval) continue;
+        if (timers_[i].elapsed + kEpsilon < timers_[i].interval)
+            continue;
         const float fired = timers_[i].elapsed;
         if (timers_[i].once) {
             timers_[i].cancelled = true;

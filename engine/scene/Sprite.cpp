@@ -6,7 +6,9 @@
 
 namespace engine {
 
-Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
+Sprite::Sprite() {
+    setAnchorPoint({0.5f, 0.5f});
+}
 Sprite::~Sprite() = default;
 
 std::unique_ptr<Sprite> Sprite::create(const std::string& file) {
@@ -38,15 +40,19 @@ std::unique_ptr<Sprite> Sprite::createWithTexture(std::shared_ptr<Texture> textu
     return s;
 }
 
-void Sprite::setTexture(const std::string& file) { setTexture(TextureCache::instance().addImage(file)); }
+void Sprite::setTexture(const std::string& file) {
+    setTexture(TextureCache::instance().addImage(file));
+}
 
 void Sprite::setTexture(std::shared_ptr<Texture> texture) {
-    if (!texture) return;
+    if (!texture)
+        return;
     setSpriteFrame(SpriteFrame::ofTexture(std::move(texture)));
 }
 
 void Sprite::setSpriteFrame(std::shared_ptr<SpriteFrame> frame) {
-    if (!frame) return;
+    if (!frame)
+        return;
     frame_ = std::move(frame);
     setContentSize(frame_->originalSize);
 }
@@ -61,7 +67,8 @@ void Sprite::setSpriteFrame(const std::string& frameName) {
 }
 
 void Sprite::setTextureRect(const Rect& rect) {
-    if (!frame_) return;
+    if (!frame_)
+        return;
     auto f = std::make_shared<SpriteFrame>(*frame_);
     f->rect = rect;
     f->originalSize = rect.size;
@@ -71,7 +78,8 @@ void Sprite::setTextureRect(const Rect& rect) {
 }
 
 void Sprite::draw(Renderer& renderer, const Affine& world, std::uint8_t opacity, Color3B color) {
-    if (!hasImage() || opacity == 0) return;
+    if (!hasImage() || opacity == 0)
+        return;
     const Size full = getContentSize();
     const Rect& r = frame_->rect;
     // A trimmed frame sits inside its untrimmed size, shifted by its offset.
@@ -79,7 +87,8 @@ void Sprite::draw(Renderer& renderer, const Affine& world, std::uint8_t opacity,
     const float y = (frame_->originalSize.height - r.size.height) / 2 + frame_->offset.y;
     const float sx = frame_->originalSize.width > 0 ? full.width / frame_->originalSize.width : 1;
     const float sy = frame_->originalSize.height > 0 ? full.height / frame_->originalSize.height : 1;
-    drawTexturedRect(renderer, world, *frame_->texture, r, Rect(x * sx, y * sy, r.size.width * sx, r.size.height * sy),
+    drawTexturedRect(renderer, world, *frame_->texture, r,
+                     Rect(x * sx, y * sy, r.size.width * sx, r.size.height * sy),
                      {color.r, color.g, color.b, opacity}, blend_, flipX_, flipY_);
 }
 
@@ -88,8 +97,10 @@ void drawTexturedRect(Renderer& renderer, const Affine& world, const Texture& te
     const float tw = static_cast<float>(texture.width()), th = static_cast<float>(texture.height());
     float u0 = texRect.minX() / tw, u1 = texRect.maxX() / tw;
     float v0 = texRect.minY() / th, v1 = texRect.maxY() / th;  // v0 is the top row
-    if (flipX) std::swap(u0, u1);
-    if (flipY) std::swap(v0, v1);
+    if (flipX)
+        std::swap(u0, u1);
+    if (flipY)
+        std::swap(v0, v1);
     const Vertex quad[4] = {
         {world.apply({local.minX(), local.minY()}), color, u0, v1},
         {world.apply({local.maxX(), local.minY()}), color, u1, v1},

@@ -51,8 +51,8 @@ private:
 
 // Fills a quad of a texture rectangle over a node-space rectangle.
 void drawTexturedRect(Renderer& renderer, const Affine& world, const Texture& texture, const Rect& texRect,
-                      const Rect& local, Color4B color, BlendMode blend = BlendMode::Alpha, bool flipX = false,
-                      bool flipY = false);
+                      const Rect& local, Color4B color, BlendMode blend = BlendMode::Alpha,
+                      bool flipX = false, bool flipY = false);
 void drawSolidRect(Renderer& renderer, const Affine& world, const Rect& local, Color4B color);
 
 }  // namespace engine

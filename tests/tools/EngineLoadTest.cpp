@@ -28,7 +28,9 @@ bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-std::string stem(const std::string& name) { return fs::path(name).stem().string(); }
+std::string stem(const std::string& name) {
+    return fs::path(name).stem().string();
+}
 
 class EngineLoad : public ::testing::Test {
 protected:
@@ -50,7 +52,8 @@ protected:
     static std::vector<std::string> namesEndingWith(const std::string& tail) {
         std::vector<std::string> out;
         for (const auto& n : AssetNames::allAssetNames())
-            if (endsWith(n, tail)) out.push_back(n);
+            if (endsWith(n, tail))
+                out.push_back(n);
         return out;
     }
 };
@@ -80,7 +83,8 @@ TEST_F(EngineLoad, ArmaturesRegisterAndBuildTheirBones) {
 TEST_F(EngineLoad, ParticleFilesMakeSystems) {
     int particles = 0;
     for (const auto& n : namesEndingWith(".plist")) {
-        if (n.rfind("ani/", 0) != 0) continue;
+        if (n.rfind("ani/", 0) != 0)
+            continue;
         auto system = engine::ParticleSystem::create(n);
         EXPECT_TRUE(system->hasData()) << n;
         ++particles;
@@ -95,12 +99,15 @@ TEST_F(EngineLoad, SoundsDecode) {
     Mix_Init(MIX_INIT_MP3);
     int sounds = 0;
     for (const auto& n : AssetNames::allAssetNames()) {
-        if (!endsWith(n, ".mp3") && !endsWith(n, ".wav")) continue;
+        if (!endsWith(n, ".mp3") && !endsWith(n, ".wav"))
+            continue;
         auto data = engine::FileUtils::instance().getDataFromFile(n);
         ASSERT_TRUE(data) << n;
-        Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(data->data(), static_cast<int>(data->size())), 1);
+        Mix_Chunk* chunk =
+            Mix_LoadWAV_RW(SDL_RWFromConstMem(data->data(), static_cast<int>(data->size())), 1);
         EXPECT_NE(chunk, nullptr) << n << ": " << Mix_GetError();
-        if (chunk) Mix_FreeChunk(chunk);
+        if (chunk)
+            Mix_FreeChunk(chunk);
         ++sounds;
     }
     Mix_CloseAudio();

@@ -38,7 +38,8 @@ TEST_F(GuardTest, ThrowingCallbacksReachTheHandlerAndTheLoopGoesOn) {
 }
 
 TEST(Guard, HandlerThatThrowsFallsBackToPrinting) {
-    auto old = setErrorHandler([](const std::string&, const std::string&) { throw std::logic_error("handler"); });
+    auto old =
+        setErrorHandler([](const std::string&, const std::string&) { throw std::logic_error("handler"); });
     EXPECT_NO_THROW(guarded([] { throw std::runtime_error("x"); }));
     setErrorHandler(old);
 }

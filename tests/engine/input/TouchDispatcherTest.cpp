@@ -59,7 +59,9 @@ struct TouchCase {
     std::vector<std::string> expected;
 };
 
-void PrintTo(const TouchCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const TouchCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class TouchTable : public SceneFixture, public ::testing::WithParamInterface<TouchCase> {};
 
@@ -96,7 +98,8 @@ TEST_F(TouchDispatchTest, NodeLeavingMidTouchIsCancelledAndNotRunningNodesGetNot
     d.touchBegan(st.scene, {10, 10});
     auto detached = st.nodes["front"]->detachFromParent();  // leaves the scene but stays alive
     d.touchEnded({10, 10});
-    EXPECT_EQ(st.log, (std::vector<std::string>{"front began", "back began", "front cancelled", "back ended"}));
+    EXPECT_EQ(st.log,
+              (std::vector<std::string>{"front began", "back began", "front cancelled", "back ended"}));
     st.log.clear();
     d.touchBegan(st.scene, {10, 10});
     d.touchEnded({10, 10});
@@ -122,8 +125,10 @@ TEST_F(TouchDispatchTest, BackKeyReachesOnlyRunningNodes) {
     Stack st = build({{"back", false, false, false}});
     std::vector<std::string> keys;
     auto loose = Node::create();
-    KeyDispatcher::instance().addListener(st.nodes["back"], [&](const std::string& k) { keys.push_back("in:" + k); });
-    KeyDispatcher::instance().addListener(loose.get(), [&](const std::string& k) { keys.push_back("out:" + k); });
+    KeyDispatcher::instance().addListener(st.nodes["back"],
+                                          [&](const std::string& k) { keys.push_back("in:" + k); });
+    KeyDispatcher::instance().addListener(loose.get(),
+                                          [&](const std::string& k) { keys.push_back("out:" + k); });
     KeyDispatcher::instance().keyReleased("back");
     loose.reset();
     KeyDispatcher::instance().keyReleased("back");

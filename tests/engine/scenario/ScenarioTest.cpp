@@ -11,7 +11,8 @@ using Kind = engine::ScenarioStep::Kind;
 TEST(Scenario, ParsesEveryStepAndSkipsComments) {
     auto r = Scenario::parse(
         "# a journey\nwait 1.5\ntap 10 20\ndrag 1 2 3 4 0.5\nback\nbackground\nforeground\n"
-        "shot map 1\nexpect-scene MapScene\nalert 1\nexpect-log 播放点击音效\nexpect-no-log boom\nexpect-exit\n",
+        "shot map 1\nexpect-scene MapScene\nalert 1\nexpect-log 播放点击音效\nexpect-no-log "
+        "boom\nexpect-exit\n",
         "j.txt");
     ASSERT_TRUE(std::holds_alternative<Scenario>(r)) << std::get<std::string>(r);
     const auto& steps = std::get<Scenario>(r).steps;
@@ -29,9 +30,11 @@ TEST(Scenario, RefusesMalformedLinesWithTheirPlace) {
         const char* text;
         const char* message;
     };
-    for (const Bad& b : {Bad{"jump 1", "x.txt:1: unknown step 'jump'"}, Bad{"\ntap 1", "x.txt:2: 'tap' needs 2 numbers"},
-                         Bad{"wait soon", "x.txt:1: not a number: 'soon'"}, Bad{"back now", "x.txt:1: unexpected 'now'"},
-                         Bad{"shot", "x.txt:1: 'shot' needs a text"}, Bad{"wait -1", "x.txt:1: a time cannot be negative"}}) {
+    for (const Bad& b :
+         {Bad{"jump 1", "x.txt:1: unknown step 'jump'"}, Bad{"\ntap 1", "x.txt:2: 'tap' needs 2 numbers"},
+          Bad{"wait soon", "x.txt:1: not a number: 'soon'"}, Bad{"back now", "x.txt:1: unexpected 'now'"},
+          Bad{"shot", "x.txt:1: 'shot' needs a text"},
+          Bad{"wait -1", "x.txt:1: a time cannot be negative"}}) {
         auto r = Scenario::parse(b.text, "x.txt");
         ASSERT_TRUE(std::holds_alternative<std::string>(r)) << b.text;
         EXPECT_EQ(std::get<std::string>(r).rfind(b.message, 0), 0u) << std::get<std::string>(r);

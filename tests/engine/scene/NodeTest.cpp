@@ -22,7 +22,9 @@ struct Case {
     Vec2 expectedWorld;
 };
 
-void PrintTo(const Case& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class TransformTest : public SceneFixture, public ::testing::WithParamInterface<Case> {};
 
@@ -59,14 +61,16 @@ using NodeTest = SceneFixture;
 TEST_F(NodeTest, EqualZKeepsOrderOfAddingAndNegativeZDrawsBehindParent) {
     auto root = Node::create();
     root->setName("root");
-    for (auto [name, z] : std::vector<std::pair<std::string, int>>{{"a", 1}, {"b", 0}, {"c", 1}, {"back", -1}}) {
+    for (auto [name, z] :
+         std::vector<std::pair<std::string, int>>{{"a", 1}, {"b", 0}, {"c", 1}, {"back", -1}}) {
         Node* n = root->addChild(Node::create(), z);
         n->setName(name);
     }
     std::vector<Node*> order;
     root->collectInDrawOrder(order);
     std::vector<std::string> names;
-    for (Node* n : order) names.push_back(n->getName());
+    for (Node* n : order)
+        names.push_back(n->getName());
     EXPECT_EQ(names, (std::vector<std::string>{"back", "root", "b", "a", "c"}));
 }
 
@@ -77,7 +81,9 @@ TEST_F(NodeTest, EnterExitAndCleanupRunChildrenFirst) {
     Node* child = parent->addChild(Node::create());
     auto record = [&](const std::string& who) {
         return [&events, who](NodeEvent e) {
-            events.push_back(who + (e == NodeEvent::Enter ? ":enter" : e == NodeEvent::Exit ? ":exit" : ":cleanup"));
+            events.push_back(who + (e == NodeEvent::Enter  ? ":enter"
+                                    : e == NodeEvent::Exit ? ":exit"
+                                                           : ":cleanup"));
         };
     };
     parent->setNodeEventHandler(record("parent"));
@@ -110,13 +116,15 @@ TEST_F(NodeTest, ReplaceSceneBuildsNewThenExitsOldThenEntersNew) {
     std::vector<std::string> events;
     auto first = Scene::create();
     first->setNodeEventHandler([&](NodeEvent e) {
-        if (e == NodeEvent::Exit) events.push_back("old exit");
+        if (e == NodeEvent::Exit)
+            events.push_back("old exit");
     });
     Director::instance().runWithScene(std::move(first));
     auto second = Scene::create();
     events.push_back("new built");
     second->setNodeEventHandler([&](NodeEvent e) {
-        if (e == NodeEvent::Enter) events.push_back("new enter");
+        if (e == NodeEvent::Enter)
+            events.push_back("new enter");
     });
     Scene* raw = second.get();
     Director::instance().replaceScene(std::move(second));
@@ -164,7 +172,8 @@ TEST_F(ActionStartTest, ActionStartedByATimerStepsFromTheNextFrame) {
     Node* n = scene->addChild(Node::create());
     Director::instance().runWithScene(std::move(scene));
     int byTimer = 0, between = 0;
-    Director::instance().getScheduler().scheduleOnce([&] { n->runAction(std::make_unique<Count>(&byTimer)); }, 0);
+    Director::instance().getScheduler().scheduleOnce([&] { n->runAction(std::make_unique<Count>(&byTimer)); },
+                                                     0);
     ticks(1);
     n->runAction(std::make_unique<Count>(&between));
     EXPECT_EQ(byTimer, 0);

@@ -20,6 +20,7 @@ protected:
         engine::Renderer::reset();
     }
     static void ticks(int n) {
-        for (int i = 0; i < n; ++i) engine::Director::instance().tick(1.0f / 60);
+        for (int i = 0; i < n; ++i)
+            engine::Director::instance().tick(1.0f / 60);
     }
 };
