@@ -270,3 +270,14 @@ TEST_F(TestNodeTest, TheBearsHoldEndsFiveSecondsAfterTheAnswerThatSetIt) {
     advance(0.2f);
     EXPECT_FALSE(test->isHeld());
 }
+
+TEST_F(TestNodeTest, AHouseWithoutWordsRunsItsQuestionsWithEmptyRows) {
+    // No word list for house 14: the run goes on with empty rows instead of stopping halfway.
+    auto* test = makeTest(14);
+    ASSERT_NO_THROW(test->forNextLAction(0));
+    ASSERT_EQ(test->getCards().size(), 4u);
+    EXPECT_TRUE(test->getWordRow()->getChildren().empty());
+    tapCard(test, slotOf(test, test->getRightCard()));
+    ASSERT_NO_THROW(advance(3.1f));
+    EXPECT_EQ(test->getWordNum(), 2);
+}

@@ -51,6 +51,17 @@ void stopSounds() {
         music->stopSounds();
 }
 
+// A field of a word row; a house or question without a row (bad input) reads as the fallback.
+template <class T>
+T rowField(int house, int question, const char* key, T fallback) {
+    const auto& row = wordRow(house, question);
+    if (!row.is_object()) {
+        engine::logError("TestNode: 没有卡片 " + AssetNames::cardKey(house, question));
+        return fallback;
+    }
+    return row.value(key, fallback);
+}
+
 }  // namespace
 
 TestNode::TestNode(Config cfg) : mark(cfg.mark), callback(std::move(cfg.callback)) {
@@ -171,7 +182,7 @@ void TestNode::clearRow(engine::Node* row) {
 
 void TestNode::buildRow(engine::Node* row, int question) {
     clearRow(row);
-    const auto& letters = wordRow(mark, question).value("mark", nlohmann::ordered_json::array());
+    const auto letters = rowField(mark, question, "mark", nlohmann::ordered_json::array());
     float width = 0;
     for (const auto& id : letters) {
         auto tile = std::make_unique<Words>(id.is_string() ? id.get<std::string>() : std::string());
@@ -188,7 +199,7 @@ void TestNode::buildRow(engine::Node* row, int question) {
 void TestNode::onRowTouched(engine::Node* row) {
     stopSounds();
     const int question = rowQuestion_[row == wordNode ? 0 : 1];
-    playEffect(AssetNames::wordSound(wordRow(mark, question).value("word", std::string())));
+    playEffect(AssetNames::wordSound(rowField(mark, question, "word", std::string())));
     row->setScale(1.1f);
     row->runAction(engine::ScaleTo::create(0.3f, 1));
 }
