@@ -1,0 +1,68 @@
+#include "tools/demohost/HostOptions.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "engine/app/AppOptions.h"
+
+namespace demohost {
+
+std::string HostOptions::usage(const std::string& program) {
+    const std::string game = engine::AppOptions::usage(program);
+    // The game's lines follow its own usage line.
+    const auto body = game.find('\n');
+    return "usage: " + program +
+           " [host options] [options]\n"
+           "A stand-in for the maker's host application: a game centre that starts the word-card\n"
+           "game in host mode.\n"
+           "host options:\n"
+           "  --server-port N     the game server listens on 127.0.0.1:N (default 8080)\n"
+           "  --local-server      run a game server in this process on a free port instead\n"
+           "  --server-seed FILE  with --local-server: a saved game record (JSON) it holds for\n"
+           "                      the host's user from the start\n"
+           "  environment DEMOHOST_PASSWORD: the login password handed to the game\n"
+           "options:\n" +
+           (body == std::string::npos ? std::string() : game.substr(body + 1));
+}
+
+std::variant<HostOptions, HostOptions::Error> HostOptions::parse(int argc, const char* const* argv) {
+    HostOptions o;
+    const std::string program = argc > 0 ? argv[0] : "demohost";
+    o.rest.push_back(program);
+    auto fail = [&](const std::string& m) { return Error{m + "\n" + usage(program), 2}; };
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (a == "--help" || a == "-h")
+            return Error{usage(program), 0};
+        if (a == "--local-server") {
+            o.localServer = true;
+        } else if (a == "--server-port") {
+            const std::string_view v = i + 1 < argc ? argv[++i] : "";
+            int port = 0;
+            const auto r = std::from_chars(v.data(), v.data() + v.size(), port);
+            if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size() || port < 1 || port > 65535)
+                return fail("--server-port needs a port number (1 to 65535)");
+            o.serverPort = port;
+        } else if (a == "--server-seed") {
+            if (i + 1 >= argc)
+                return fail("--server-seed needs a file");
+            o.serverSeed = argv[++i];
+        } else {
+            o.rest.emplace_back(a);
+        }
+    }
+    if (o.localServer && o.serverPort)
+        return fail("--server-port and --local-server exclude each other");
+    if (!o.serverSeed.empty() && !o.localServer)
+        return fail("--server-seed needs --local-server");
+    return o;
+}
+
+std::vector<const char*> HostOptions::argv() const {
+    std::vector<const char*> out;
+    for (const auto& s : rest)
+        out.push_back(s.c_str());
+    return out;
+}
+
+}  // namespace demohost

@@ -1,0 +1,86 @@
+#include "tools/demohost/LocalServer.h"
+
+#include <chrono>
+#include <random>
+
+#include "engine/base/Log.h"
+
+namespace demohost {
+namespace {
+
+constexpr const char* kSession = gameserver::GameServer::kSessionCookie;
+
+}  // namespace
+
+LocalServer::LocalServer() {
+    std::random_device random;
+    nextSession_ = (static_cast<unsigned long>(random()) << 16) ^ random();
+    for (const char* path : {gameserver::GameServer::kSmallGameUrl, gameserver::GameServer::kClientBugUrl})
+        front_.Post(path,
+                    [this, path](const httplib::Request& req, httplib::Response& res,
+                                 const httplib::ContentReader& reader) { serve(path, req, res, reader); });
+    port_ = front_.bind_to_any_port("127.0.0.1");
+    if (port_ <= 0) {
+        port_ = -1;
+        engine::logError("demohost: the local game server found no free port");
+        return;
+    }
+    thread_ = std::thread([this] { front_.listen_after_bind(); });
+    // A stop before the loop runs would be missed and the join would never end.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (!front_.is_running() && std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
+    if (!front_.is_running())
+        engine::logError("demohost: the local game server did not start");
+}
+
+LocalServer::~LocalServer() {
+    if (!thread_.joinable())
+        return;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (!front_.is_running() && std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
+    front_.stop();
+    thread_.join();
+}
+
+void LocalServer::serve(const std::string& path, const httplib::Request& req, httplib::Response& res,
+                        const httplib::ContentReader& reader) {
+    std::string body;
+    reader([&body](const char* data, std::size_t length) {
+        body.append(data, length);
+        return true;
+    });
+    httplib::Params params;
+    httplib::detail::parse_query_text(body, params);
+    const gameserver::Form form(params.begin(), params.end());
+    if (const std::string fresh = sessionFor(req.get_header_value("Cookie")); !fresh.empty())
+        res.set_header("Set-Cookie", std::string(kSession) + "=" + fresh + "; Path=/; HttpOnly");
+    const gameserver::Json reply = answers_.answer(path, form);
+    res.set_content(reply.dump(), "application/json");
+}
+
+std::string LocalServer::sessionFor(const std::string& cookieHeader) {
+    const std::string key = std::string(kSession) + "=";
+    std::lock_guard lock(mutex_);
+    if (auto at = cookieHeader.find(key); at != std::string::npos) {
+        at += key.size();
+        if (sessions_.count(cookieHeader.substr(at, cookieHeader.find(';', at) - at)))
+            return {};
+    }
+    const std::string id = std::to_string(++nextSession_);
+    sessions_.insert(id);
+    return id;
+}
+
+bool LocalServer::seed(const std::string& userid, const std::string& gameid, const std::string& data) {
+    const gameserver::Form form = {
+        {"function_id", "30000"}, {"userid", userid}, {"gameid", gameid}, {"data", data}};
+    return answers_.answer(gameserver::GameServer::kSmallGameUrl, form).value("result", -1) == 0;
+}
+
+std::string LocalServer::stored(const std::string& userid, const std::string& gameid) {
+    return answers_.stored(userid, gameid);
+}
+
+}  // namespace demohost

@@ -1,0 +1,26 @@
+#include "tools/demohost/NetworkSettle.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/base/Log.h"
+#include "engine/net/HttpClient.h"
+
+namespace demohost {
+
+bool NetworkSettle::settle(double maxSeconds) {
+    auto& http = engine::HttpClient::instance();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
+    while (http.activeCount() > 0) {
+        if (std::chrono::steady_clock::now() > until) {
+            engine::logInfo("demohost: a transfer is still in flight; the frame goes on");
+            return false;
+        }
+        http.poll();
+        if (http.activeCount() > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+}  // namespace demohost

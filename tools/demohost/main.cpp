@@ -1,0 +1,111 @@
+// The demo host: demohost [host options] [the game's options]. A game centre in host mode that
+// starts the word-card game, in a window or as a scenario run (see docs/host-mode.md).
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <variant>
+
+#include "core/ErrorHandler.h"
+#include "engine/app/Application.h"
+#include "engine/base/Guard.h"
+#include "engine/base/Log.h"
+#include "engine/data/Json.h"
+#include "engine/scenario/ScenarioRunner.h"
+#include "tools/demohost/DemoHost.h"
+#include "tools/demohost/DemoHostApp.h"
+#include "tools/demohost/HostOptions.h"
+#include "tools/demohost/LocalServer.h"
+#include "tools/demohost/NetworkSettle.h"
+
+#ifndef PIM_DEFAULT_RES
+#define PIM_DEFAULT_RES "res"
+#endif
+
+namespace {
+
+// The record of a seed file as JSON text; nothing (with a log line) when it is no record.
+std::optional<std::string> seedRecord(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    const auto record = in ? engine::decodeJson(text.str()) : std::nullopt;
+    if (!record || !record->is_object()) {
+        engine::logError("demohost: the seed " + path + " is no game record; the server starts empty");
+        return std::nullopt;
+    }
+    return engine::encodeJson(*record);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto parsedHost = demohost::HostOptions::parse(argc, argv);
+    if (auto* err = std::get_if<demohost::HostOptions::Error>(&parsedHost)) {
+        std::fputs(err->message.c_str(), err->exitCode == 0 ? stdout : stderr);
+        return err->exitCode;
+    }
+    const auto hostOptions = std::get<demohost::HostOptions>(parsedHost);
+    const auto args = hostOptions.argv();
+    auto parsed = engine::AppOptions::parse(static_cast<int>(args.size()), args.data());
+    if (auto* err = std::get_if<engine::AppOptions::Error>(&parsed)) {
+        // The game's message, then this program's usage rather than the game's.
+        const std::string first = err->message.substr(0, err->message.find('\n'));
+        std::fprintf(stderr, "%s\n%s", first.c_str(), demohost::HostOptions::usage(args[0]).c_str());
+        return 2;
+    }
+    auto options = std::get<engine::AppOptions>(parsed);
+    if (options.resDir.empty())
+        options.resDir = PIM_DEFAULT_RES;
+
+    std::variant<engine::Scenario, std::string> scenario;
+    if (!options.scenarioFile.empty()) {
+        scenario = engine::Scenario::load(options.scenarioFile);
+        if (auto* err = std::get_if<std::string>(&scenario)) {
+            std::fprintf(stderr, "%s\n", err->c_str());
+            return 2;
+        }
+    }
+
+    engine::Application application(options);
+    if (!application.init())
+        return 1;
+    std::optional<engine::ScenarioRunner> runner;
+    if (!options.scenarioFile.empty())
+        runner.emplace(application, options.shotsDir);
+
+    demohost::HostSettings settings;
+    settings.password = demohost::HostSettings::passwordFromEnvironment();
+    std::unique_ptr<demohost::LocalServer> localServer;
+    if (hostOptions.localServer) {
+        localServer = std::make_unique<demohost::LocalServer>();
+        if (localServer->port() < 0)
+            return 1;
+        settings.serverPort = localServer->port();
+        settings.localServer = localServer.get();
+        if (!hostOptions.serverSeed.empty())
+            if (auto record = seedRecord(hostOptions.serverSeed))
+                localServer->seed(std::to_string(settings.userid), "2", *record);
+    } else if (hostOptions.serverPort) {
+        settings.serverPort = *hostOptions.serverPort;
+    }
+    if (options.headless)
+        application.addFrameService([](float) { demohost::NetworkSettle::settle(); });
+
+    int code = 0;
+    {
+        demohost::DemoHost host(settings);
+        core::installMainTrackback();
+        engine::guarded([&host] { host.startCore(); });
+        demohost::DemoHostApp hostApp(&application);
+        auto start = [&host] { host.showGameCenter(); };
+        if (!runner) {
+            code = application.run(start);
+        } else {
+            engine::guarded(start);
+            code = runner->run(std::get<engine::Scenario>(scenario));
+        }
+    }
+    return code;
+}
