@@ -79,6 +79,19 @@ TEST_F(SetTest, TabsMoveTwentyAndTheShownPageChangesNothing) {
     EXPECT_EQ(set->getRedNum(), 3);
 }
 
+// Tabs clicked faster than their 0.1 s move still end 20 apart, never drifting.
+TEST_F(SetTest, QuickTabClicksLeaveTheTabsWhereTheyBelong) {
+    Set* set = open();
+    const int order[] = {2, 1, 3, 4, 3, 1};
+    for (int page : order) {
+        set->changePage(page);
+        ticks(2);
+    }
+    seconds(0.3f);
+    for (int i = 1; i <= 4; ++i)
+        EXPECT_FLOAT_EQ(set->getTab(i)->getPositionY(), i == 1 ? 581 : 561) << i;
+}
+
 TEST_F(SetTest, IntervalChoiceSavesEveryClick) {
     Set* set = open();
     auto& p = *pim::P().PimPlayer;

@@ -25,6 +25,7 @@ namespace {
 constexpr float w = Set::kPanelSize.width;
 constexpr float h = Set::kPanelSize.height;
 constexpr float kTabLift = 20;
+constexpr int kTabMoveTag = 0x7AB;
 
 void addBar(engine::Node* page, float width, float y) {
     auto bar = engine::Scale9Sprite::create("image/set/set15.png", engine::Rect(30, 30, 140, 32));
@@ -127,6 +128,7 @@ void Set::addTabs() {
         // Behind the panel's image: only the part above its top edge shows.
         auto* tab = bg_->addChild(engine::Button::create(tabs[i - 1].image), -1);
         tab->setPosition(tabs[i - 1].centre);
+        tabY_[i - 1] = tabs[i - 1].centre.y;
         PimButtons::addClick(tab, [this, i] { changePage(i); });
         setItem_[i - 1] = tab;
     }
@@ -199,9 +201,20 @@ void Set::changePage(int num) {
         return;
     session_[redNum_ - 1]->setVisible(false);
     session_[num - 1]->setVisible(true);
-    setItem_[redNum_ - 1]->runAction(engine::MoveBy::create(0.1f, {0, -kTabLift}));
-    setItem_[num - 1]->runAction(engine::MoveBy::create(0.1f, {0, kTabLift}));
+    moveTab(redNum_, -kTabLift);
+    moveTab(num, kTabLift);
     redNum_ = num;
+}
+
+// Moves stack, as relative moves do: a click during a tab's move adds its 20 to where that move
+// leads, so quick clicks never leave a tab off its place.
+void Set::moveTab(int num, float dy) {
+    engine::Button* tab = setItem_[num - 1];
+    tabY_[num - 1] += dy;
+    tab->stopActionByTag(kTabMoveTag);
+    auto move = engine::MoveTo::create(0.1f, {tab->getPositionX(), tabY_[num - 1]});
+    move->setTag(kTabMoveTag);
+    tab->runAction(std::move(move));
 }
 
 void Set::changeBtn(int num) {

@@ -60,6 +60,7 @@ public:
 
 private:
     void addTabs();
+    void moveTab(int num, float dy);
     engine::Node* addPageNode(int num);
     void buildIntervalPage();
     void buildSoundPage();
@@ -71,6 +72,7 @@ private:
     engine::Button* close_ = nullptr;
     engine::Button* recommend_ = nullptr;
     std::array<engine::Button*, kPages> setItem_{};
+    std::array<float, kPages> tabY_{};  // where each tab's moves lead
     std::array<engine::Node*, kPages> session_{};
     std::array<engine::Button*, 3> minites_{};
     engine::Button* setMusic_ = nullptr;
