@@ -139,6 +139,10 @@ void StudayScene::changeStudyMode(int num, int num2) {
     engine::log("···num,num2 = " + std::to_string(num) + " " + std::to_string(num2));
     if (auto* m = music())
         m->stopSounds();
+    // The result lets touches through to the back button, so its close may ask for the choose
+    // panel once it is back: nothing is left to switch, and it must not slide away again.
+    if (num == kChooseMode && onChose_ == kChooseMode)
+        return;
     // A switch still due would undo this one.
     if (num >= kTestMode && num <= kChooseMode)
         cancelPending();

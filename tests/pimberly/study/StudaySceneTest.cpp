@@ -175,6 +175,24 @@ TEST_F(StudaySceneTest, AQuickSwitchBackCancelsTheSwitchStillDue) {
     EXPECT_NE(s->getStudyPanel()->getPosition(), engine::Vec2(512, 0));
 }
 
+TEST_F(StudaySceneTest, BackToTheChoosePanelWhileItIsOnScreenLeavesItWhereItIs) {
+    // The result lets touches through: back first, then the result's close asks for mode 3 again.
+    player().FirstTest = true;
+    StudayScene* s = open({.mark = 3});
+    s->setChooseValue(1, 0);
+    advance(0.5f);
+    s->setChooseValue(3, 0);
+    advance(0.2f);
+    s->setChooseValue(3, 0);
+    EXPECT_EQ(s->pendingSwitches(), 0u) << "nothing to switch";
+    advance(0.05f);
+    EXPECT_FLOAT_EQ(s->getChoosePanel()->getPositionY(), 80) << "the choose panel goes on coming in";
+    EXPECT_LT(s->getChoosePanel()->getPositionX(), 512);
+    advance(0.5f);
+    EXPECT_EQ(s->getChoosePanel()->getPosition(), engine::Vec2(512, 80));
+    EXPECT_EQ(s->getOnChose(), StudayScene::kChooseMode);
+}
+
 TEST_F(StudaySceneTest, TheTestButtonOpensTheTestOnlyWhenItIsOpenOrOnAMac) {
     struct Case {
         bool open;
