@@ -12,6 +12,7 @@
 #include "engine/base/Guard.h"
 #include "engine/base/Log.h"
 #include "engine/data/Json.h"
+#include "engine/filesystem/FileUtils.h"
 #include "engine/scenario/ScenarioRunner.h"
 #include "tools/demohost/DemoHost.h"
 #include "tools/demohost/DemoHostApp.h"
@@ -71,6 +72,11 @@ int main(int argc, char** argv) {
     engine::Application application(options);
     if (!application.init())
         return 1;
+    // The host keeps its own saved state and cache, apart from the standalone game's.
+    if (options.dataDir.empty()) {
+        auto& files = engine::FileUtils::instance();
+        files.setWritablePath(files.writablePath() + "demohost/");
+    }
     std::optional<engine::ScenarioRunner> runner;
     if (!options.scenarioFile.empty())
         runner.emplace(application, options.shotsDir);
