@@ -8,6 +8,7 @@
 #include "engine/input/TouchListener.h"
 #include "engine/scene/Sprite.h"
 #include "pimberly/config/AssetNames.h"
+#include "pimberly/config/ContentTables.h"
 #include "pimberly/data/info/PimPlayer.h"
 #include "pimberly/global/PimContext.h"
 
@@ -82,8 +83,11 @@ bool Card::learntCreatingEntries() {
                          " shown as not learnt");
         return false;
     }
-    if (hose_ < 1 || cfg_ < 1)
+    if (hose_ < 1 || hose_ > kHouseCount || cfg_ < 1 || cfg_ > kCardsPerHouse) {
+        // No such card: nothing to read, and nothing to add to the child's record.
+        engine::logError("Card: no card " + AssetNames::cardKey(hose_, cfg_) + "; shown as not learnt");
         return false;
+    }
     Json& levs = player->Levs();
     const auto h = static_cast<size_t>(hose_);
     const auto c = static_cast<size_t>(cfg_);

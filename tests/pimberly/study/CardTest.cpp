@@ -66,6 +66,13 @@ TEST_F(CardTest, ThePictureStepCreatesAndSavesMissingProgressEntries) {
     pim::Card* ani = make(8, true);
     EXPECT_EQ(saves, again);
     EXPECT_NE(ani->getWenhao(), nullptr);
+    // A card of no house (bad input) is shown as not learnt and adds nothing to the record.
+    const size_t houses = player().Levs().size();
+    const int none = saves;
+    pim::Card* stray = scene->addChild(std::make_unique<pim::Card>(pim::Card::Config{14, 3}));
+    EXPECT_NE(stray->getWenhao(), nullptr);
+    EXPECT_EQ(player().Levs().size(), houses);
+    EXPECT_EQ(saves, none);
 }
 
 TEST_F(CardTest, ATapReportsTheCardWhereverItEndsAndACancelReportsNothing) {
