@@ -75,7 +75,11 @@ void registerGameModules(core::ModuleRegistry& modules) {
     modules.registerModule("pimberly.station.StationMsg", [] { return std::any(loadStation()); });
     PimTimeManager::registerModule(modules);
     if (!modules.isRegistered("pimberly.global.PimGlobal"))
-        modules.registerModule("pimberly.global.PimGlobal", [] { return std::any(true); });
+        modules.registerModule("pimberly.global.PimGlobal", [] {
+            // The texts come through the loader, so leaving the game unloads them with the rest.
+            requirePM("pimberly.config.languarge_cn");
+            return std::any(true);
+        });
     // The map scene as a scene factory, for the core's template scene.
     modules.registerModule("pimberly.scenes.MapScene", [] {
         return std::any(
