@@ -7,6 +7,7 @@
 #include "../engine/filesystem/TempDir.h"
 #include "HostSession.h"
 #include "engine/input/TouchDispatcher.h"
+#include "engine/store/SavedStateStore.h"
 #include "pimberly/data/info/PimPlayer.h"
 #include "pimberly/global/PimContext.h"
 #include "pimberly/scenes/MapScene.h"
@@ -64,8 +65,13 @@ TEST(HostSessions, ProgressOfTheFirstReachesTheSecondThroughTheServer) {
         EXPECT_TRUE(demohost::DemoHost::gameCleared());
         EXPECT_EQ(first.count("发送>>>>key:[function_id] | var:[30004]"), 1);
         EXPECT_EQ(first.count("demohost: the server holds user 10001's game record: 1 learnt card(s)"), 1);
+        // The host's password stays in memory: neither the log nor the device's file holds it.
         for (const auto& line : first.lines)
             ASSERT_EQ(line.find(HostSession::kPassword), std::string::npos) << line;
+        const auto saved = core::G().gameState->load();
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->dump().find(HostSession::kPassword), std::string::npos);
+        EXPECT_EQ((*saved)["coreUserData"]["userid"], 10001);
     }
 
     // The device loses its saved file; only the server knows the progress now.
