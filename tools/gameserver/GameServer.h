@@ -34,12 +34,23 @@ public:
     static constexpr const char* kSmallGameUrl = "/quillory/s/Quillory";
     static constexpr const char* kClientBugUrl = "/quillory/User";
     static constexpr const char* kSessionCookie = "JSESSIONID";
+    static constexpr size_t kMaxBody = 1 << 20;  // a game record is some 10 KB
 
     explicit GameServer(std::string storeFile = {}) : storeFile_(std::move(storeFile)) {
         load();
         for (const char* path : {kSmallGameUrl, kClientBugUrl})
-            server_.Post(path, [this, path](const httplib::Request& req, httplib::Response& res) {
-                serve(path, req, res);
+            // The body is read here: the library's own form parsing refuses bodies over 8 KB,
+            // and a whole game record is larger.
+            server_.Post(path, [this, path](const httplib::Request& req, httplib::Response& res,
+                                            const httplib::ContentReader& reader) {
+                std::string body;
+                reader([&](const char* data, size_t length) {
+                    body.append(data, length);
+                    return body.size() <= kMaxBody;
+                });
+                httplib::Params params;
+                httplib::detail::parse_query_text(body, params);
+                serve(path, req, Form(params.begin(), params.end()), res);
             });
     }
 
@@ -109,11 +120,11 @@ private:
         return it->second;
     }
 
-    void serve(const std::string& path, const httplib::Request& req, httplib::Response& res) {
+    void serve(const std::string& path, const httplib::Request& req, const Form& form,
+               httplib::Response& res) {
         if (!hasSession(req.get_header_value("Cookie")))
             res.set_header("Set-Cookie",
                            std::string(kSessionCookie) + "=" + newSession() + "; Path=/; HttpOnly");
-        Form form(req.params.begin(), req.params.end());
         const Json reply = answer(path, form);
         std::printf("%s function_id:%s result:%s\n", path.c_str(),
                     field(form, "function_id").value_or("").c_str(), reply["result"].dump().c_str());

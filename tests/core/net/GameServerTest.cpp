@@ -43,7 +43,13 @@ protected:
 TEST_F(WithGameServer, SavesAndFetchesTheGameDataInOneSession) {
     RunningServer game(dir / "store.json");
     useServer(game);
-    const Json record = {{"OnFirst_key", true}, {"Levs_key", {1, 0, 2}}};
+    // A whole game record is larger than the 8 KB a form body may have by default.
+    Json record = {{"OnFirst_key", true}, {"Levs_key", {1, 0, 2}}};
+    for (int h = 1; h <= 13; ++h)
+        for (int c = 1; c <= 15; ++c)
+            record["CardNum_key"].push_back(
+                {{"house", h}, {"card", c}, {"learnt", true}, {"note", "学会了"}});
+    ASSERT_GT(engine::encodeJson(record).size(), 8192u);
     https().pushData({{"function_id", 30000}, {"userid", 77}, {"gameid", 2}, {"data", record}},
                      core::coreprotocol::smallGameUrl);
     https().pushData({{"function_id", 30001}, {"userid", 77}, {"gameid", 2}},
