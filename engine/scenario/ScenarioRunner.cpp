@@ -37,7 +37,8 @@ static int framesFor(float seconds) {
 bool ScenarioRunner::runStep(const ScenarioStep& s, std::string& failure) {
     using K = ScenarioStep::Kind;
     auto& director = Director::instance();
-    if (director.hasEnded() && s.kind != K::ExpectExit) {
+    const bool readsOnly = s.kind == K::ExpectExit || s.kind == K::ExpectLog || s.kind == K::ExpectNoLog;
+    if (director.hasEnded() && !readsOnly) {
         failure = "the game has ended";
         return false;
     }
