@@ -15,7 +15,8 @@ public:
     // The installed instance, or T::createDefault() installed on first use.
     static T& instance() {
         auto& p = slot();
-        if (!p) p = T::createDefault();
+        if (!p)
+            p = T::createDefault();
         return *p;
     }
     static void install(std::unique_ptr<T> module) { slot() = std::move(module); }
