@@ -137,6 +137,11 @@ void GlobalClient::reLoginReset() {
     clearSmallGamePaths();
     appendHostPaths();
     applySearchPath();
+    // The game's files leave with its folders; the checks that vouched for them are dropped below.
+    if (!mountedArchive_.empty()) {
+        engine::FileUtils::instance().unmountArchive(mountedArchive_);
+        mountedArchive_.clear();
+    }
     if (G().sgdownManager)
         G().sgdownManager->cleanDownList();
 }

@@ -227,4 +227,17 @@ TEST_F(SmallGameEntryTest, HostAndGameFoldersAndTheReLoginReset) {
     EXPECT_EQ(core::G().sgdownManager->entry("pim"), nullptr);
 }
 
+TEST_F(SmallGameEntryTest, ReLoginResetTakesTheRunningGamesArchiveAway) {
+    download(zipOf({{"pim/hello.txt", "from the archive"}}));
+    registerHost();
+    ASSERT_TRUE(gc().enterToSmallGameScene("pim", "pim.init"));
+    ASSERT_TRUE(engine::FileUtils::instance().isFileExist("pim/hello.txt"));
+
+    gc().reLoginReset();
+    EXPECT_EQ(list(), (std::vector<std::string>{"res/", "host/"}));
+    EXPECT_EQ(gc().mountedArchive(), "");
+    EXPECT_FALSE(engine::FileUtils::instance().isFileExist("pim/hello.txt"))
+        << "the game's files leave with its folders";
+}
+
 }  // namespace
