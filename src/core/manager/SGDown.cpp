@@ -158,6 +158,8 @@ void SGDown::onCompletedHttp(const engine::HttpEvent& event) {
     mkdir(target.substr(0, target.rfind('/') + 1));
     if (!engine::FileUtils::instance().writeDataToFile(event.body, target)) {
         engine::logError("SGDown:写入文件失败:" + target);
+        if (isStopDown_)  // nobody waits for a stopped run: no alert, no result
+            return;
         auto self = shared_from_this();
         engine::Device::instance().showAlert("提示", "小游戏进入失败,请检查存储空间是否足够[或重启游戏试试]",
                                              {"OK"}, [self](int) {

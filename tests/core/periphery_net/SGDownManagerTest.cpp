@@ -210,6 +210,20 @@ TEST_F(SGDownManagerTest, StopLetsTheFetchInFlightLandAndNothingFollows) {
     EXPECT_EQ(server->hitsOf("pim/android/image/a.png"), 0);
 }
 
+TEST_F(SGDownManagerTest, WriteFailureOfAStoppedRunAsksNobody) {
+    putManifest({});
+    writeFile("cache/pim", "a file where the game folder should be");
+    ASSERT_TRUE(down->pushConfig(config()));
+    down->cleanDownList();
+    ASSERT_TRUE(pollUntil([&] { return logged("SGDown:写入文件失败"); }));
+    for (int i = 0; i < 20; ++i)
+        engine::HttpClient::instance().poll();
+    EXPECT_FALSE(engine::Device::instance().hasPendingAlert());
+    EXPECT_TRUE(engine::Device::instance().shownAlerts().empty());
+    EXPECT_FALSE(ended());
+    EXPECT_TRUE(heardOf(core::CoreMesgType::checkFileError).empty());
+}
+
 TEST_F(SGDownManagerTest, WriteFailureAsksTheUserThenReportsTheError) {
     server->put("pim/android/image/a.png", "a");
     putManifest({{"img_a.png", "a"}});
