@@ -45,6 +45,9 @@ engine::Color3B colourOf(const engine::Json& piece) {
     auto it = piece.find("color");
     if (it == piece.end() || !it->is_array() || it->size() != 3)
         return engine::Color3B::white();
+    for (const auto& part : *it)
+        if (!part.is_number())
+            return engine::Color3B::white();
     auto byte = [&](int i) { return static_cast<std::uint8_t>((*it)[i].get<int>()); };
     return {byte(0), byte(1), byte(2)};
 }

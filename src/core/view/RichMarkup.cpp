@@ -1,7 +1,12 @@
 #include "core/view/RichMarkup.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <optional>
+
+#include "engine/base/Log.h"
 
 namespace core {
 namespace {
@@ -58,9 +63,19 @@ std::optional<engine::Json> markupValue(const std::string& value) {
     const auto dots = std::count(value.begin(), value.end(), '.');
     if (value.empty() || dots > 1 || value == ".")
         return std::nullopt;
-    if (dots == 0)
-        return engine::Json(std::stoll(value));
-    return engine::Json(std::stod(value));
+    if (dots == 0) {
+        long long whole = 0;
+        const auto [end, err] = std::from_chars(value.data(), value.data() + value.size(), whole);
+        if (err == std::errc() && end == value.data() + value.size())
+            return engine::Json(whole);
+    }
+    // Too long for a whole number: read as a real one, which may still overflow.
+    const double real = std::strtod(value.c_str(), nullptr);
+    if (!std::isfinite(real)) {
+        engine::logError("RichLabel: 数值太大: " + value);
+        return std::nullopt;
+    }
+    return engine::Json(real);
 }
 
 }  // namespace

@@ -162,6 +162,29 @@ TEST_F(RichLabelTest, MarkupAttributesNumbersAndStrayText) {
     EXPECT_EQ(pieces[2]["b"], 1);
 }
 
+TEST_F(RichLabelTest, MarkupNumbersTooLongForAWholeNumberAreReadOrDropped) {
+    RichLabel reader(Json{{"str", ""}});
+    const std::string huge(400, '9');
+    std::vector<Json> pieces;
+    ASSERT_NO_THROW(pieces = reader.parseString1("[color=FF0000 number=99999999999999999999 big=" + huge +
+                                                     " real=" + huge + ".5]甲[/color]",
+                                                 reader.getParam()));
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_DOUBLE_EQ(pieces[0]["number"].get<double>(), 1e20);
+    EXPECT_FALSE(pieces[0].contains("big")) << "beyond any number: left unset";
+    EXPECT_FALSE(pieces[0].contains("real"));
+    EXPECT_EQ(pieces[0]["text"], "甲");
+}
+
+TEST_F(RichLabelTest, ARecordWhoseColourIsNoListOfNumbersDrawsWhite) {
+    RichLabel label(Json{{"str", ""}});
+    Json record{{"text", "甲"}, {"size", 14}, {"color", Json::array({"a", "b", "c"})}};
+    engine::Node* made = nullptr;
+    ASSERT_NO_THROW(made = label.creatViewObj(record));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->getColor(), engine::Color3B::white());
+}
+
 TEST_F(RichLabelTest, PiecesShareARowUntilItIsFull) {
     // Size 14: 6 points a unit, 280 / 6 = 46 units a row.
     auto* label =
