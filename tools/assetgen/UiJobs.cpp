@@ -357,9 +357,11 @@ bool core(const Context& ctx) {
     bool ok = true;
     ok &= save(ctx, panel(120, 110, 34, 8, kBlue, kWhite), "coreres/ui00_all_promptB.png");
     ok &= label(ctx, "coreres/ui00_all_promptB1.png", "提示", 40, kWhite, Color::hex(0x1565c0));
-    ok &= pill(ctx, "coreres/ui_title_buttonD3.png", 200, 70, kOrange, "");
+    // The confirm dialog shows this face unscaled on its 150 x 60 buttons: it must fit inside.
+    ok &= pill(ctx, "coreres/ui_title_buttonD3.png", 120, 44, kOrange, "");
     ok &= pill(ctx, "coreres/ui00_all_buttonA1.png", 160, 64, kGreen, "");
-    ok &= save(ctx, panel(200, 200, 40, 12, kOrange, kCream), "coreres/quillorylogin2_framebg.png");
+    // Dark inside, so the confirm dialog's white message reads on it.
+    ok &= save(ctx, panel(200, 200, 40, 12, kOrange, kInk), "coreres/quillorylogin2_framebg.png");
     for (std::string dir : {"coreres/", "coreres/img/"}) {
         ok &= save(ctx, panel(70, 170, 28, 8, Color::hex(0x4fc3f7), Color::hex(0xf4fbff)),
                    dir + "ui00_all_bg1.png");

@@ -76,8 +76,19 @@ TEST_F(QYWarningTipTest, DefaultsGiveTwoButtonsCentredOnA480By300Panel) {
     EXPECT_EQ(info->getPosition(), engine::Vec2(292, 404)) << "20 in from the left, 130 below the top";
     EXPECT_EQ(info->getColor(), engine::Color3B::white());
     EXPECT_FLOAT_EQ(info->getSystemFontSize(), 24);
-    if (real)
+    if (real) {
+        // The default faces are shown unscaled: each must lie inside its button.
+        for (auto* b : tip->getButtons()) {
+            const engine::Sprite* face = nullptr;
+            for (auto* child : b->getChildren())
+                if (auto* s = dynamic_cast<const engine::Sprite*>(child))
+                    face = s;
+            ASSERT_NE(face, nullptr);
+            EXPECT_LE(face->getContentSize().width, b->getContentSize().width);
+            EXPECT_LE(face->getContentSize().height, b->getContentSize().height);
+        }
         writeFrame("confirm-dialog");
+    }
 
     tap(tip->getButtons()[0]->getPosition());
     EXPECT_EQ(yes, 1);
