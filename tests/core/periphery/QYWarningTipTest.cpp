@@ -177,6 +177,18 @@ TEST_F(QYWarningTipTest, AMessageAndCallbacksAreRequired) {
     }
 }
 
+TEST_F(QYWarningTipTest, AnEmptyButtonListGetsTheTwoDefaultButtonsSoTheDialogCanClose) {
+    int yes = 0;
+    auto cfg = config({[&] { ++yes; }});
+    cfg.btns = std::vector<std::string>{};
+    auto* tip = core::G().GFuncs->showWin(QYWarningTip::create(std::move(cfg)));
+    ASSERT_EQ(tip->getButtons().size(), 2u);
+    EXPECT_TRUE(logged("btns 为空"));
+    tap(tip->getButtons()[0]->getPosition());
+    EXPECT_EQ(yes, 1);
+    EXPECT_FALSE(onScene(tip));
+}
+
 TEST_F(QYWarningTipTest, PanelSizesCentresAndPlacesItsParts) {
     auto* panel = scene->addChild(std::make_unique<QYNode>("t.png"));
     EXPECT_EQ(panel->getContentSize(), engine::Size());

@@ -69,6 +69,11 @@ QYWarningTip* QYWarningTip::setInfo(Config config) {
 }
 
 void QYWarningTip::writeDefaults() {
+    // Without a button nothing could ever close the modal dialog.
+    if (cfg.btns && cfg.btns->empty()) {
+        engine::logError("QYWarningTip:setInfo btns 为空, 用默认的两个按钮");
+        cfg.btns.reset();
+    }
     if (!cfg.btns)
         cfg.btns = std::vector<std::string>{kDefaultBtn, kDefaultBtn};
     if (!cfg.viewSize)
