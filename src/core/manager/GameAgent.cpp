@@ -76,7 +76,8 @@ void GameAgent::smallGameLoginOut(int gameId) {
 
 void GameAgent::clienBugTongji(const std::string& errorMessage, const engine::Json& trackbackmsg) {
     const auto& platform = engine::Device::instance().platformName();
-    if (platform == "windows" || !G().IS_QUILLORY_PLAT)
+    // Linux is a desktop like Windows: a developer's machine, not a player's, so no reports.
+    if (platform == "windows" || platform == "linux" || !G().IS_QUILLORY_PLAT)
         return;
     const std::string trace =
         trackbackmsg.is_string() ? trackbackmsg.get<std::string>() : engine::encodeJson(trackbackmsg);

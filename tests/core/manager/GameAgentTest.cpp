@@ -74,9 +74,10 @@ TEST_F(Agent, ErrorReportsGoOutInHostModeOffWindows) {
         bool channelId;
     };
     const std::vector<Case> cases = {
-        {"windows", true, false, false, false}, {"mac", true, false, true, false},
-        {"android", true, true, true, true},    {"android", true, false, true, false},
-        {"ios", true, true, true, false},       {"mac", false, false, false, false},
+        {"windows", true, false, false, false}, {"linux", true, false, false, false},
+        {"mac", true, false, true, false},      {"android", true, true, true, true},
+        {"android", true, false, true, false},  {"ios", true, true, true, false},
+        {"mac", false, false, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.platform + (c.hostMode ? " host" : " alone") + (c.channelSdk ? " sdk" : ""));

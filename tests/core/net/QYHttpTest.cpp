@@ -146,6 +146,7 @@ TEST_F(Http, ARequestWithoutFunctionIdIsDroppedAndReportedInHostMode) {
         TearDown();
         SetUp();
         lines.clear();
+        setPlatform("android");  // a desktop never reports
         core::G().IS_QUILLORY_PLAT = c.hostMode;
         const auto before = static_cast<long>(server.seen().size());         // one server for both cases
         https().pushData({{"function_id", 30000}}, "/quillory/s/Quillory");  // in flight
