@@ -200,8 +200,10 @@ std::vector<engine::Json> RichLabel::parseString1(const std::string& str, const 
 }
 
 int RichLabel::rowCapacity(float size) const {
-    const float unit = std::ceil((size + 2) / ChineseSize);
-    return static_cast<int>(std::floor(numberOr(param_, "rowWidth", kDefaultRowWidth) / unit));
+    const double unit = std::ceil((size + 2) / ChineseSize);
+    const double units = std::floor(numberOr(param_, "rowWidth", kDefaultRowWidth) / unit);
+    // A row width beyond any screen would not fit an int.
+    return static_cast<int>(std::clamp(units, -1e9, 1e9));
 }
 
 std::vector<engine::Json> RichLabel::automaticNewline(const std::vector<engine::Json>& var) {

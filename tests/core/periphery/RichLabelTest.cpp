@@ -185,6 +185,12 @@ TEST_F(RichLabelTest, ARecordWhoseColourIsNoListOfNumbersDrawsWhite) {
     EXPECT_EQ(made->getColor(), engine::Color3B::white());
 }
 
+TEST_F(RichLabelTest, ARowWiderThanAnyScreenHoldsTheWholeText) {
+    auto* label = show({{"str", "abc"}, {"rowWidth", 1e30}});
+    ASSERT_EQ(label->getPtab().size(), 1u);
+    EXPECT_EQ(label->getPtab().at(1), "abc");
+}
+
 TEST_F(RichLabelTest, PiecesShareARowUntilItIsFull) {
     // Size 14: 6 points a unit, 280 / 6 = 46 units a row.
     auto* label =
