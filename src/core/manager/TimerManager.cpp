@@ -1,6 +1,7 @@
 #include "core/manager/TimerManager.h"
 
 #include <chrono>
+#include <cmath>
 #include <vector>
 
 #include "core/global/Globals.h"
@@ -29,12 +30,22 @@ std::optional<std::int64_t> seconds(const Json& v) {
     return v.is_number_float() ? static_cast<std::int64_t>(d) : v.get<std::int64_t>();
 }
 
-std::optional<std::int64_t> timeField(const Json& cfg, const char* name) {
-    return cfg.contains(name) ? seconds(cfg[name]) : std::nullopt;
+// A window's time as given, fractions kept, so 100.5 opens at 101 and not at 100.
+std::optional<double> timeField(const Json& cfg, const char* name) {
+    if (!cfg.contains(name) || !cfg[name].is_number())
+        return std::nullopt;
+    const double d = cfg[name].get<double>();
+    if (!(d > -1e15 && d < 1e15))
+        return std::nullopt;
+    return d;
 }
 
-std::string shown(const std::optional<std::int64_t>& t) {
-    return t ? std::to_string(*t) : "--";
+std::string shown(const std::optional<double>& t) {
+    if (!t)
+        return "--";
+    if (*t == std::floor(*t))
+        return std::to_string(static_cast<std::int64_t>(*t));
+    return Json(*t).dump();
 }
 
 }  // namespace
@@ -156,7 +167,7 @@ void TimerManager::check() {
 bool TimerManager::pass() {
     passing_ = true;
     changedInPass_ = false;
-    const std::int64_t t = getServerTime();
+    const auto now = static_cast<double>(getServerTime());
     bool unfinished = false;
     std::vector<MsgName> names;
     for (const auto& [name, w] : windows_)
@@ -169,18 +180,18 @@ bool TimerManager::pass() {
         const int before = w.state;
         int after = before;
         if (before == 0) {
-            if (w.overT && *w.overT <= t) {
+            if (w.overT && *w.overT <= now) {
                 after = 2;
             } else {
                 unfinished = true;
-                if (w.startT && *w.startT <= t)
+                if (w.startT && *w.startT <= now)
                     after = w.overT ? 1 : 2;
                 else if (!w.startT)
                     after = 1;
             }
         } else if (before == 1) {
             unfinished = true;
-            if (w.overT && *w.overT <= t)
+            if (w.overT && *w.overT <= now)
                 after = 2;
         }
         if (after == before)

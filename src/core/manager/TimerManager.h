@@ -47,8 +47,8 @@ public:
 
 private:
     struct Window {
-        std::optional<std::int64_t> startT;
-        std::optional<std::int64_t> overT;
+        std::optional<double> startT;
+        std::optional<double> overT;
         int state = 0;
     };
 

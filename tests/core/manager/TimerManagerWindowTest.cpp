@@ -103,6 +103,17 @@ TEST_F(Windows, EachKindOfWindowSendsItsStatesInTime) {
     }
 }
 
+TEST_F(Windows, AFractionalTimeCountsAsGivenNotCutToWholeSeconds) {
+    auto& got = watch("half");
+    clock().addConfig({{"msg", "half"}, {"startT", 10000.5}, {"overT", 10001.5}});
+    EXPECT_TRUE(logged("添加时间段计时：msg:[half] startT:[10000.5] overT:[10001.5]"));
+    EXPECT_TRUE(got.empty());  // 10000 is still before 10000.5
+    advance(1.5);
+    EXPECT_EQ(got, std::vector<int>{1});
+    advance(1);
+    EXPECT_EQ(got, (std::vector<int>{1, 2}));
+}
+
 TEST_F(Windows, AWindowAddedWhileTheCheckRunsWaitsForTheNextTick) {
     clock().addConfig({{"msg", "open"}, {"overT", 10010}});
     ASSERT_TRUE(clock().checking());
