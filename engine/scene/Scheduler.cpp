@@ -11,13 +11,21 @@ constexpr float kEpsilon = 1e-4f;  // absorbs float drift of summed fixed steps
 
 Scheduler::Handle Scheduler::scheduleRepeat(Callback fn, float interval, bool paused) {
     Handle h = next_++;
-    timers_.push_back({h, std::move(fn), std::max(0.f, interval), 0, false, paused, false});
+    timers_.push_back({h, std::move(fn), std::max(0.f, interval), 0, false, paused, false, {}, false});
+    return h;
+}
+
+Scheduler::Handle Scheduler::scheduleRepeat(Callback fn, float interval, std::weak_ptr<void> owner) {
+    Handle h = scheduleRepeat(std::move(fn), interval);
+    timers_.back().owner = std::move(owner);
+    timers_.back().owned = true;
     return h;
 }
 
 Scheduler::Handle Scheduler::scheduleOnce(std::function<void()> fn, float delay) {
     Handle h = next_++;
-    timers_.push_back({h, [f = std::move(fn)](float) { f(); }, std::max(0.f, delay), 0, true, false, false});
+    timers_.push_back(
+        {h, [f = std::move(fn)](float) { f(); }, std::max(0.f, delay), 0, true, false, false, {}, false});
     return h;
 }
 
@@ -51,6 +59,8 @@ void Scheduler::tick(float dt) {
     // Timers added while ticking wait for the next frame.
     const size_t n = timers_.size();
     for (size_t i = 0; i < n; ++i) {
+        if (timers_[i].owned && timers_[i].owner.expired())
+            timers_[i].cancelled = true;
         if (timers_[i].cancelled || timers_[i].paused)
             continue;
         timers_[i].elapsed += dt;

@@ -3,6 +3,7 @@
 // A handle cancels its timer; a cancelled timer never fires, even later in the same frame.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -14,6 +15,8 @@ public:
 
     // Fires every `interval` seconds (0 = every frame), at most once per frame.
     Handle scheduleRepeat(Callback fn, float interval, bool paused = false);
+    // The same, bound to an owner's life token: once the owner is gone the timer ends itself.
+    Handle scheduleRepeat(Callback fn, float interval, std::weak_ptr<void> owner);
     // Fires once after `delay` seconds.
     Handle scheduleOnce(std::function<void()> fn, float delay);
     void unschedule(Handle handle);
@@ -33,6 +36,8 @@ private:
         bool once;
         bool paused;
         bool cancelled;
+        std::weak_ptr<void> owner;
+        bool owned = false;
     };
     std::vector<Timer> timers_;
     Handle next_ = 1;

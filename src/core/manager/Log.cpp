@@ -50,17 +50,8 @@ void Log::schedulePolling() {
     if (polling_ || scheduler == nullptr)
         return;
     polling_ = true;
-    auto handle = std::make_shared<engine::Scheduler::Handle>(0);
-    std::weak_ptr<char> life = life_;
-    *handle = scheduler->scheduleRepeat(
-        [this, life, handle, scheduler](float dt) {
-            if (life.expired()) {
-                scheduler->unschedule(*handle);
-                return;
-            }
-            poll(dt);
-        },
-        0);
+    // The timer may outlive this client when the context is torn down first; it then ends itself.
+    scheduler->scheduleRepeat([this](float dt) { poll(dt); }, 0, life_);
 }
 
 void Log::poll(double dtSeconds) {

@@ -183,3 +183,21 @@ TEST_F(ActionStartTest, ActionStartedByATimerStepsFromTheNextFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+using OwnedTimerTest = SceneFixture;
+
+TEST_F(OwnedTimerTest, ATimerBoundToAnOwnerEndsWithIt) {
+    auto& s = Director::instance().getScheduler();
+    auto owner = std::make_shared<char>();
+    int fired = 0;
+    s.scheduleRepeat([&](float) { ++fired; }, 0, owner);
+    ticks(2);
+    owner.reset();
+    ticks(2);
+    EXPECT_EQ(fired, 2);
+    EXPECT_EQ(s.count(), 0u);
+}
+
+}  // namespace
