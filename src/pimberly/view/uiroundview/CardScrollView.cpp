@@ -21,23 +21,7 @@ CardScrollView::CardScrollView(Config cfg)
     setContentSize(cfg.size);
 
     // Over the cards, offered every touch first and hiding none from the cards beneath.
-    auto layer = engine::Layer::create();
-    auto listener = std::make_shared<engine::TouchListener>();
-    listener->capture = true;
-    listener->swallow = false;
-    listener->onBegan = [this](const engine::Touch& t) {
-        return onTouch(TouchPhase::began, t.location.x, t.location.y);
-    };
-    listener->onMoved = [this](const engine::Touch& t) {
-        onTouch(TouchPhase::moved, t.location.x, t.location.y);
-    };
-    listener->onEnded = [this](const engine::Touch& t) {
-        onTouch(TouchPhase::ended, t.location.x, t.location.y);
-    };
-    listener->onCancelled = [this](const engine::Touch& t) {
-        onTouch(TouchPhase::cancelled, t.location.x, t.location.y);
-    };
-    layer->addTouchListener(std::move(listener));
+    auto layer = makePhaseTouchLayer([this](TouchPhase p, float x, float y) { return onTouch(p, x, y); });
     addChild(std::move(layer), 10);
 
     cardsPos();

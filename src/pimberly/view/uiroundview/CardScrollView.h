@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <vector>
+#include "pimberly/view/uiroundview/PhaseTouchLayer.h"
 
 #include "core/base/BaseNode.h"
 #include "engine/scene/Scheduler.h"
@@ -40,7 +41,7 @@ public:
         int z = 0;
         float scale = 1;
     };
-    enum class TouchPhase { began, moved, ended, cancelled };
+    using TouchPhase = pim::TouchPhase;
 
     explicit CardScrollView(Config cfg);
     ~CardScrollView() override;

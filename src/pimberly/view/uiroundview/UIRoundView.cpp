@@ -23,23 +23,8 @@ UIRoundView::UIRoundView(Config cfg)
     addChild(std::move(clip));
 
     // Over the strip, taking every touch first without hiding it from what lies beneath.
-    auto layer = engine::Layer::create();
-    listener_ = std::make_shared<engine::TouchListener>();
-    listener_->capture = true;
-    listener_->swallow = false;
-    listener_->onBegan = [this](const engine::Touch& t) {
-        return onTouch(TouchPhase::began, t.location.x, t.location.y);
-    };
-    listener_->onMoved = [this](const engine::Touch& t) {
-        onTouch(TouchPhase::moved, t.location.x, t.location.y);
-    };
-    listener_->onEnded = [this](const engine::Touch& t) {
-        onTouch(TouchPhase::ended, t.location.x, t.location.y);
-    };
-    listener_->onCancelled = [this](const engine::Touch& t) {
-        onTouch(TouchPhase::cancelled, t.location.x, t.location.y);
-    };
-    layer->addTouchListener(listener_);
+    auto layer =
+        makePhaseTouchLayer([this](TouchPhase p, float x, float y) { return onTouch(p, x, y); }, &listener_);
     addChild(std::move(layer), 1);
 }
 

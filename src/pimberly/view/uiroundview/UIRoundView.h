@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <vector>
+#include "pimberly/view/uiroundview/PhaseTouchLayer.h"
 
 #include "engine/input/TouchListener.h"
 #include "engine/scene/Node.h"
@@ -32,7 +33,7 @@ public:
         engine::Rect rect;               // touch rectangle on the screen (x, y, width, height)
         std::function<void()> callback;  // at the end of every touch taken
     };
-    enum class TouchPhase { began, moved, ended, cancelled };
+    using TouchPhase = pim::TouchPhase;
 
     explicit UIRoundView(Config cfg);
     ~UIRoundView() override;
