@@ -164,6 +164,11 @@ void TcpClient::disconnect() {
     }
 }
 
+void TcpClient::dropConnection(const std::string& why) {
+    if (state_ == State::Connected)
+        lose(why);
+}
+
 void TcpClient::closeSocket() {
     if (fd_ >= 0)
         ::close(fd_);

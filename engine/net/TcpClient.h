@@ -70,6 +70,9 @@ public:
     void close();
     // Ends the connection (Closed, when there was one) and turns auto-reconnection off.
     void disconnect();
+    // Ends the connection as if it had been lost (Closed), for an owner that can no longer trust
+    // the stream; with auto-reconnection a new connection follows after the reconnection delay.
+    void dropConnection(const std::string& why);
 
     // Advances the client's time; on each tick checks the socket and delivers the events.
     void poll(double dtSeconds);

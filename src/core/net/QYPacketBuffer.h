@@ -5,7 +5,7 @@
 //
 //   QYPacketBuffer buffer([](std::int32_t id, const std::string& text) { ... });
 //   buffer.init();
-//   buffer.parsePackets(receivedBytes);  // every whole frame reaches the handler, in order
+//   if (!buffer.parsePackets(receivedBytes)) reconnect();  // whole frames reach the handler
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -31,7 +31,9 @@ public:
 
     // Appends the bytes and hands out every whole frame. A frame is taken out of the buffer
     // before its handler runs, so a handler may push, close or even start a new stream.
-    void parsePackets(std::string_view bytes);
+    // False when a length cannot be accepted: nothing after it can be trusted to start a frame,
+    // so the held bytes are dropped and the stream itself should be given up.
+    [[nodiscard]] bool parsePackets(std::string_view bytes);
 
     // Bytes held that do not yet form a whole frame.
     [[nodiscard]] std::size_t pending() const { return buffer_.available(); }

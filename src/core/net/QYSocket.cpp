@@ -179,7 +179,11 @@ void QYSocket::onStatus(const engine::TcpEvent& event) {
 
 void QYSocket::onData(const engine::TcpEvent& event) {
     engine::log("socket接收数据");
-    buffer_.parsePackets(event.data);
+    if (buffer_.parsePackets(event.data) || !connected())
+        return;
+    // Frames after a length we refuse would be misread: start again on a fresh connection.
+    engine::logError("socket数据流已不可信, 断开连接后重连");
+    _socket->dropConnection("bad frame length");
 }
 
 void QYSocket::parsePacketsBack(std::int32_t functionId, const std::string& text) {

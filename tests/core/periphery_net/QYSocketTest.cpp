@@ -180,6 +180,28 @@ TEST_F(QYSocketTest, ListenerMayDisposeTheClientWhileFramesAreRead) {
     EXPECT_TRUE(sockets.isSelfClose());
 }
 
+TEST_F(QYSocketTest, RefusedFrameLengthDropsTheConnectionAndReconnects) {
+    connectToPeer();
+    engine::ByteBuffer oversized;
+    oversized.writeUInt32(core::QYPacketBuffer::kMaxFrameLength + 1);
+    oversized.writeInt32(99);
+    // The rest of the refused frame holds what would pass for a frame if it were read as one.
+    peer.write(frame(1, "{}") + oversized.bytes() + frame(66, R"({"forged":1})"));
+    ASSERT_TRUE(pollUntil([&] { return !sockets.connected(); }));
+    EXPECT_TRUE(logged("socket帧长度错误:16777217"));
+    EXPECT_TRUE(logged("socket数据流已不可信"));
+    peer.write(frame(67, R"({"forged":2})"));
+    ASSERT_TRUE(pollUntil([&] { return peer.accept(0); }, 20)) << "a new connection follows";
+    ASSERT_TRUE(pollUntil([&] { return sockets.connected(); }));
+    peer.write(frame(2, R"({"fresh":true})"));
+    ASSERT_TRUE(pollUntil([&] { return data().size() == 2; }));
+    EXPECT_EQ(data()[0]["function_id"], 1);
+    EXPECT_EQ(data()[1]["function_id"], 2);
+    EXPECT_EQ(data()[1]["data"], (engine::Json{{"fresh", true}}));
+    EXPECT_EQ(states(), (std::vector<std::string>{"connected", "closed", "connected"}));
+    EXPECT_EQ(sockets.buffer().pending(), 0u);
+}
+
 TEST_F(QYSocketTest, NullRequestIsRefusedByAssertion) {
     try {
         sockets.pushData(nullptr);
@@ -198,7 +220,7 @@ TEST(QYPacketBufferTest, AnySplitOfTheStreamGivesTheSameFrames) {
             [&](std::int32_t id, const std::string& text) { got.emplace_back(id, text); });
         buffer.init();
         for (std::size_t at = 0; at < stream.size(); at += chunk)
-            buffer.parsePackets(std::string_view(stream).substr(at, chunk));
+            EXPECT_TRUE(buffer.parsePackets(std::string_view(stream).substr(at, chunk)));
         SCOPED_TRACE(chunk);
         EXPECT_EQ(got, (std::vector<std::pair<std::int32_t, std::string>>{
                            {1, R"({"a":"甲"})"}, {2, ""}, {-3, "[true]"}}));
@@ -212,13 +234,46 @@ TEST(QYPacketBufferTest, ImpossibleLengthDropsTheHeldBytesAndParsingGoesOn) {
     engine::ByteBuffer bad;
     bad.writeUInt32(2);  // shorter than the id itself
     bad.writeString("xx");
-    buffer.parsePackets(bad.bytes());
+    EXPECT_FALSE(buffer.parsePackets(bad.bytes()));
     engine::ByteBuffer huge;
     huge.writeUInt32(0xFFFFFFF0u);  // would never arrive: not waited for
-    buffer.parsePackets(huge.bytes());
+    EXPECT_FALSE(buffer.parsePackets(huge.bytes()));
     EXPECT_EQ(buffer.pending(), 0u);
-    buffer.parsePackets(frame(8, "{}"));
+    EXPECT_TRUE(buffer.parsePackets(frame(8, "{}")));
     EXPECT_EQ(ids, std::vector<std::int32_t>{8});
+}
+
+TEST(QYPacketBufferTest, ManySmallFramesInOneReadAllComeOutInOrder) {
+    constexpr int kFrames = 200000;
+    std::string stream;
+    for (int i = 0; i < kFrames; ++i)
+        stream += frame(i, "1");
+    stream += frame(-1, "{}").substr(0, 6);
+    int next = 0;
+    bool inOrder = true;
+    core::QYPacketBuffer buffer([&](std::int32_t id, const std::string& text) {
+        inOrder = inOrder && id == next && text == "1";
+        ++next;
+    });
+    EXPECT_TRUE(buffer.parsePackets(stream));
+    EXPECT_EQ(next, kFrames);
+    EXPECT_TRUE(inOrder);
+    EXPECT_EQ(buffer.pending(), 6u) << "only the start of the last frame is held";
+}
+
+TEST(QYPacketBufferTest, HandlerMayFeedTheBufferWhileItIsRead) {
+    std::vector<std::int32_t> ids;
+    core::QYPacketBuffer buffer;
+    buffer.setHandler([&](std::int32_t id, const std::string&) {
+        ids.push_back(id);
+        if (id == 1) {
+            EXPECT_TRUE(buffer.parsePackets(frame(3, "").substr(2)));
+        }
+    });
+    const std::string third = frame(3, "");
+    EXPECT_TRUE(buffer.parsePackets(frame(1, "") + frame(2, "") + third.substr(0, 2)));
+    EXPECT_EQ(ids, (std::vector<std::int32_t>{1, 2, 3}));
+    EXPECT_EQ(buffer.pending(), 0u);
 }
 
 }  // namespace
