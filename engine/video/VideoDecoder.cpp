@@ -3,6 +3,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
 #include <libswscale/swscale.h>
 }
 
@@ -16,9 +17,12 @@ struct VideoDecoder::Impl {
     SwsContext* sws = nullptr;
     AVFrame* frame = nullptr;
     AVPacket* packet = nullptr;
+    std::string path;
     int stream = -1;
     double timeBase = 0;
     bool draining = false;
+    std::int64_t decoded = 0;
+    std::int64_t expected = 0;  // from the container, 0 when it does not say
 
     ~Impl() {
         if (sws)
@@ -32,7 +36,59 @@ struct VideoDecoder::Impl {
         if (format)
             avformat_close_input(&format);
     }
+
+    // The next decoded picture into `frame`; false at the end or on an error (logged).
+    bool receive() {
+        for (;;) {
+            int r = avcodec_receive_frame(codec, frame);
+            if (r == 0) {
+                ++decoded;
+                return true;
+            }
+            if (r == AVERROR_EOF)
+                return ended();
+            if (r != AVERROR(EAGAIN)) {
+                logError("video decoding failed");
+                return false;
+            }
+            if (draining)
+                return ended();
+            r = av_read_frame(format, packet);
+            if (r < 0) {
+                draining = true;
+                avcodec_send_packet(codec, nullptr);
+                continue;
+            }
+            if (packet->stream_index == stream)
+                avcodec_send_packet(codec, packet);
+            av_packet_unref(packet);
+        }
+    }
+
+    // A cut file reads like a short one; only the container's frame count tells them apart.
+    bool ended() {
+        if (expected > 0 && decoded < expected) {
+            logError("video is cut short (" + std::to_string(decoded) + " of " + std::to_string(expected) +
+                     " frames): " + path);
+            expected = 0;
+        }
+        return false;
+    }
 };
+
+namespace {
+
+bool sizeUsable(int width, int height) {
+    return width > 0 && height > 0 && av_image_check_size(width, height, 0, nullptr) == 0;
+}
+
+// A damaged stream may open with an unknown pixel format, which the scaler aborts on.
+bool formatUsable(int format) {
+    const auto f = static_cast<AVPixelFormat>(format);
+    return f != AV_PIX_FMT_NONE && sws_isSupportedInput(f) > 0;
+}
+
+}  // namespace
 
 VideoDecoder::~VideoDecoder() = default;
 
@@ -56,63 +112,73 @@ std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::string& path) {
     }
     AVStream* st = m.format->streams[m.stream];
     m.codec = avcodec_alloc_context3(codec);
-    // One thread keeps decoding deterministic and cheap for the small clips the game plays.
-    m.codec->thread_count = 1;
-    if (!m.codec || avcodec_parameters_to_context(m.codec, st->codecpar) < 0 ||
-        avcodec_open2(m.codec, codec, nullptr) < 0) {
+    if (!m.codec || avcodec_parameters_to_context(m.codec, st->codecpar) < 0) {
         logError("video codec cannot be opened: " + path);
         return nullptr;
     }
-    m.timeBase = av_q2d(st->time_base);
-    m.frame = av_frame_alloc();
-    m.packet = av_packet_alloc();
+    // One thread keeps decoding deterministic and cheap for the small clips the game plays.
+    m.codec->thread_count = 1;
+    if (avcodec_open2(m.codec, codec, nullptr) < 0) {
+        logError("video codec cannot be opened: " + path);
+        return nullptr;
+    }
     d->width_ = m.codec->width;
     d->height_ = m.codec->height;
-    if (d->width_ <= 0 || d->height_ <= 0) {
+    if (!sizeUsable(d->width_, d->height_)) {
         logError("video has no picture size: " + path);
         return nullptr;
     }
-    m.sws = sws_getContext(d->width_, d->height_, m.codec->pix_fmt, d->width_, d->height_, AV_PIX_FMT_RGBA,
-                           SWS_BILINEAR, nullptr, nullptr, nullptr);
-    if (!m.sws) {
+    if (!formatUsable(m.codec->pix_fmt)) {
         logError("video pixel format not supported: " + path);
         return nullptr;
     }
+    m.timeBase = av_q2d(st->time_base);
+    m.path = path;
+    m.expected = st->nb_frames;
+    m.frame = av_frame_alloc();
+    m.packet = av_packet_alloc();
     d->pixels_.assign(static_cast<size_t>(d->width_) * d->height_ * 4, 0);
+    // Only a clip whose first picture decodes and converts counts as playable; it is handed out
+    // by the first nextFrame().
+    if (!m.frame || !m.packet || !m.receive() || !d->convert()) {
+        logError("video has no playable first frame: " + path);
+        return nullptr;
+    }
+    d->firstPending_ = true;
     return d;
 }
 
-bool VideoDecoder::nextFrame() {
+bool VideoDecoder::convert() {
     Impl& m = *impl_;
-    for (;;) {
-        int r = avcodec_receive_frame(m.codec, m.frame);
-        if (r == 0) {
-            uint8_t* dst[1] = {pixels_.data()};
-            int stride[1] = {width_ * 4};
-            sws_scale(m.sws, m.frame->data, m.frame->linesize, 0, height_, dst, stride);
-            const int64_t pts = m.frame->best_effort_timestamp;
-            frameTime_ = pts == AV_NOPTS_VALUE ? frameTime_ + 1.0 / 25 : pts * m.timeBase;
-            av_frame_unref(m.frame);
-            return true;
-        }
-        if (r == AVERROR_EOF)
-            return false;
-        if (r != AVERROR(EAGAIN)) {
-            logError("video decoding failed");
-            return false;
-        }
-        if (m.draining)
-            return false;
-        r = av_read_frame(m.format, m.packet);
-        if (r < 0) {
-            m.draining = true;
-            avcodec_send_packet(m.codec, nullptr);
-            continue;
-        }
-        if (m.packet->stream_index == m.stream)
-            avcodec_send_packet(m.codec, m.packet);
-        av_packet_unref(m.packet);
+    AVFrame* f = m.frame;
+    if (!sizeUsable(f->width, f->height) || !formatUsable(f->format)) {
+        av_frame_unref(f);
+        logError("video frame has no usable picture");
+        return false;
     }
+    // Each picture is scaled to the size the clip opened with, whatever its own size or format.
+    m.sws = sws_getCachedContext(m.sws, f->width, f->height, static_cast<AVPixelFormat>(f->format), width_,
+                                 height_, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    if (!m.sws) {
+        av_frame_unref(f);
+        logError("video frame cannot be converted");
+        return false;
+    }
+    uint8_t* dst[1] = {pixels_.data()};
+    int stride[1] = {width_ * 4};
+    sws_scale(m.sws, f->data, f->linesize, 0, f->height, dst, stride);
+    const int64_t pts = f->best_effort_timestamp;
+    frameTime_ = pts == AV_NOPTS_VALUE ? frameTime_ + 1.0 / 25 : pts * m.timeBase;
+    av_frame_unref(f);
+    return true;
+}
+
+bool VideoDecoder::nextFrame() {
+    if (firstPending_) {
+        firstPending_ = false;
+        return true;
+    }
+    return impl_->receive() && convert();
 }
 
 bool VideoDecoder::rewind() {
@@ -121,6 +187,9 @@ bool VideoDecoder::rewind() {
         return false;
     avcodec_flush_buffers(m.codec);
     m.draining = false;
+    firstPending_ = false;
+    m.decoded = 0;
+    m.expected = m.format->streams[m.stream]->nb_frames;
     frameTime_ = -1;
     return true;
 }

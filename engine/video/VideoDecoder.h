@@ -9,7 +9,8 @@ namespace engine {
 
 class VideoDecoder {
 public:
-    // nullptr, with a log line, when the file cannot be opened or has no decodable video stream.
+    // nullptr, with a log line, unless the file opens with a video stream of usable size and
+    // pixel format whose first picture decodes; that picture is the first nextFrame().
     static std::unique_ptr<VideoDecoder> open(const std::string& path);
     ~VideoDecoder();
 
@@ -24,12 +25,14 @@ public:
 
 private:
     VideoDecoder() = default;
+    bool convert();  // the decoded picture into pixels_
     struct Impl;
     std::unique_ptr<Impl> impl_;
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint8_t> pixels_;
     double frameTime_ = -1;
+    bool firstPending_ = false;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <any>
 #include <functional>
 
+#include "../../engine/video/DamagedClips.h"
 #include "PeripheryFixture.h"
 #include "core/global/CoreGlobal.h"
 #include "core/platform/VideoPlay.h"
@@ -190,6 +191,26 @@ TEST_F(BSMSceneTest, InSceneFirstClipCannotBeSkippedThenTheSecondPlaysAndEnds) {
     ticks(1);
     EXPECT_EQ(running(), "Next");
     EXPECT_EQ(nextMade, 1);
+}
+
+// Damaged clips on the in-scene path: each logs, counts as completed, and the next scene follows.
+TEST_F(BSMSceneTest, InSceneDamagedClipsGoOnToTheNextScene) {
+    const auto clips = engine::test::damagedClips(PIM_RES_DIR "/music/logoani.mp4");
+    ASSERT_FALSE(clips.empty()) << "the generated logo clip is missing";
+    for (const auto& clip : clips) {
+        engine::test::writeFile(tmp / "res/music/a.mp4", clip.bytes);
+        engine::test::writeFile(tmp / "res/music/b.mp4", clip.bytes);
+        lines.clear();
+        start();
+        ASSERT_EQ(running(), "BSMScene") << clip.label;
+        advance(6);
+        EXPECT_EQ(running(), "Next") << clip.label;
+        EXPECT_TRUE(logged("eventType = 3")) << clip.label;
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.starts_with("video ");
+        })) << clip.label;
+    }
+    EXPECT_EQ(nextMade, static_cast<int>(clips.size()));
 }
 
 TEST_F(BSMSceneTest, HostModeSecondClipEndsOnATapAPauseOrItsEnd) {

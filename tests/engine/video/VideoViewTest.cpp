@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "../scene/SceneFixture.h"
+#include "DamagedClips.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/video/VideoView.h"
 
@@ -77,6 +79,36 @@ TEST_F(VideoViewTest, MissingClipLogsAndCompletes) {
     v->play();
     ticks(1);
     EXPECT_EQ(events, (std::vector<int>{3}));
+}
+
+// A damaged clip must never reach the scaler: each one logs an error and reports completed,
+// the part of a cut clip that decodes having played first.
+TEST_F(VideoViewTest, DamagedClipsLogAndComplete) {
+    const auto clips = engine::test::damagedClips(PIM_RES_DIR "/music/logoani.mp4");
+    ASSERT_FALSE(clips.empty()) << "the generated logo clip is missing";
+    std::vector<std::string> errors;
+    engine::setLogSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error)
+            errors.emplace_back(line);
+    });
+    auto scene = Scene::create();
+    VideoView* v = scene->addChild(VideoView::create());
+    std::vector<int> events;
+    v->addEventListener([&](VideoView*, VideoView::Event e) { events.push_back(static_cast<int>(e)); });
+    Director::instance().runWithScene(std::move(scene));
+    for (const auto& clip : clips) {
+        const fs::path file = dir / "damaged.mp4";
+        engine::test::writeFile(file, clip.bytes);
+        events.clear();
+        errors.clear();
+        v->setFileName(file.string());
+        v->play();
+        ticks(60 * 5);
+        ASSERT_FALSE(events.empty()) << clip.label;
+        EXPECT_EQ(events.back(), 3) << clip.label;
+        EXPECT_FALSE(errors.empty()) << clip.label;
+    }
+    engine::setLogSink({});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../../engine/video/DamagedClips.h"
 #include "../PimFixture.h"
 #include "core/base/BaseScene.h"
 #include "core/effect/ButtonEffect.h"
@@ -155,6 +156,29 @@ TEST_F(PimMovieTest, ClipPathsByPlatformAndMode) {
             c.resolved ? engine::FileUtils::instance().fullPathForFilename("music/logoani.mp4")
                        : std::string("res/music/logoani.mp4");
         EXPECT_EQ(PimMovie::getMP4FileName("music/logoani.mp4"), expected) << c.platform << " " << c.host;
+    }
+}
+
+// Damaged clips (both of them) on the phone: each logs, counts as completed, and the title follows.
+TEST_F(PimMovieTest, DamagedClipsGoOnToTheTitle) {
+    const auto clips = engine::test::damagedClips(PIM_RES_DIR "/music/logoani.mp4");
+    ASSERT_FALSE(clips.empty()) << "the generated logo clip is missing";
+    engine::test::TempDir root;
+    // The phone names its clips under the default root; the title's pictures keep their path.
+    engine::FileUtils::instance().setDefaultRoot(root.path());
+    for (const auto& clip : clips) {
+        engine::test::writeFile(root / "res/music/logoani.mp4", clip.bytes);
+        engine::test::writeFile(root / "res/music/startmovie.mp4", clip.bytes);
+        lines.clear();
+        start("android");
+        ticks(1);
+        ASSERT_EQ(running(), "PimMovie") << clip.label;
+        seconds(6);
+        EXPECT_EQ(running(), "MainScenes") << clip.label;
+        EXPECT_TRUE(logged("eventType = 3")) << clip.label;
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.starts_with("video ");
+        })) << clip.label;
     }
 }
 
