@@ -5,44 +5,81 @@
 #include <cmath>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/base/Log.h"
 
 namespace core {
 namespace {
 
-// The balanced bracket groups, scanning left to right; a "[" without its match is
-// passed over.
+// The balanced bracket groups, scanning left to right; a "[" without its match is passed over.
+// One pass with a stack of the open brackets pairs every "[" with its "]", so a text of many
+// unclosed brackets costs no more than any other.
 struct Group {
     std::size_t begin;
     std::size_t end;  // one past the closing bracket
 };
 
 std::vector<Group> bracketGroups(const std::string& s) {
+    constexpr auto none = std::string::npos;
+    std::vector<std::size_t> closeAfter(s.size(), none);
+    std::vector<std::size_t> open;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '[') {
+            open.push_back(i);
+        } else if (s[i] == ']' && !open.empty()) {
+            closeAfter[open.back()] = i + 1;
+            open.pop_back();
+        }
+    }
     std::vector<Group> groups;
-    std::size_t i = 0;
-    while (i < s.size()) {
-        if (s[i] != '[') {
+    for (std::size_t i = 0; i < s.size();) {
+        if (s[i] == '[' && closeAfter[i] != none) {
+            groups.push_back({i, closeAfter[i]});
+            i = closeAfter[i];
+        } else {
             ++i;
-            continue;
         }
-        int depth = 0;
-        std::size_t j = i;
-        for (; j < s.size(); ++j) {
-            if (s[j] == '[')
-                ++depth;
-            else if (s[j] == ']' && --depth == 0)
-                break;
-        }
-        if (j >= s.size()) {
-            ++i;
-            continue;
-        }
-        groups.push_back({i, j + 1});
-        i = j + 1;
     }
     return groups;
 }
+
+// Where the closing tags "[/NAME]" stand, gathered in one pass, so that finding each piece's
+// end does not read the rest of the text again (many tags left open would make that quadratic).
+// A name holding a bracket is rare enough to be searched for plainly.
+class ClosingTags {
+public:
+    explicit ClosingTags(const std::string& s) : s_(s) {
+        for (std::size_t i = 0; i + 1 < s.size();) {
+            if (s[i] != '[' || s[i + 1] != '/') {
+                ++i;
+                continue;
+            }
+            std::size_t k = i + 2;
+            while (k < s.size() && s[k] != '[' && s[k] != ']')
+                ++k;
+            if (k < s.size() && s[k] == ']')
+                at_[std::string_view(s).substr(i + 2, k - i - 2)].push_back(i);
+            i = k;
+        }
+    }
+
+    // The first closing tag of the name at or after `from`, or npos.
+    [[nodiscard]] std::size_t find(const std::string& name, std::size_t from) const {
+        if (name.find_first_of("[]") != std::string::npos)
+            return s_.find("[/" + name + "]", from);
+        const auto it = at_.find(name);
+        if (it == at_.end())
+            return std::string::npos;
+        const auto pos = std::lower_bound(it->second.begin(), it->second.end(), from);
+        return pos == it->second.end() ? std::string::npos : *pos;
+    }
+
+private:
+    const std::string& s_;
+    std::unordered_map<std::string_view, std::vector<std::size_t>> at_;
+};
 
 std::vector<std::string> splitAt(const std::string& s, char sep) {
     std::vector<std::string> parts{std::string()};
@@ -90,6 +127,7 @@ std::vector<std::pair<engine::Json, int>> RichMarkup::read(const std::string& st
         pieces.emplace_back(engine::Json{{"text", str}}, 1);
         return pieces;
     }
+    const ClosingTags closings(str);
     std::size_t cursor = 0;
     for (std::size_t t = 0; t < tags.size(); ++t) {
         const Group& tag = tags[t];
@@ -117,14 +155,13 @@ std::vector<std::pair<engine::Json, int>> RichMarkup::read(const std::string& st
                 piece[key] = *v;
             }
         }
-        const std::string closing = "[/" + name + "]";
-        const auto close = str.find(closing, tag.end);
+        const auto close = closings.find(name, tag.end);
         std::size_t textEnd = close;
         if (close == std::string::npos) {  // no closing tag: the text runs to the next tag
             textEnd = t + 1 < tags.size() ? tags[t + 1].begin : str.size();
             cursor = textEnd;
         } else {
-            cursor = close + closing.size();
+            cursor = close + name.size() + 3;  // "[/" NAME "]"
         }
         piece["text"] = str.substr(tag.end, textEnd - tag.end);
         if (!piece.contains("type"))

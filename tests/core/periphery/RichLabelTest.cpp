@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "PeripheryFixture.h"
+#include "core/view/RichMarkup.h"
 #include "core/view/testRichLabel.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
@@ -174,6 +175,30 @@ TEST_F(RichLabelTest, MarkupNumbersTooLongForAWholeNumberAreReadOrDropped) {
     EXPECT_FALSE(pieces[0].contains("big")) << "beyond any number: left unset";
     EXPECT_FALSE(pieces[0].contains("real"));
     EXPECT_EQ(pieces[0]["text"], "甲");
+}
+
+TEST_F(RichLabelTest, UnclosedBracketsAndOpenTagsReadInOnePass) {
+    const std::string brackets(128000, '[');
+    auto pieces = core::RichMarkup::read(brackets);
+    ASSERT_EQ(pieces.size(), 1u) << "no bracket group: one plain piece";
+    EXPECT_EQ(pieces[0].first["text"], brackets);
+    EXPECT_FALSE(pieces[0].first.contains("type"));
+
+    // A group holding a group of its own still closes at its own bracket.
+    pieces = core::RichMarkup::read(brackets + "[color=FF0000 note=[a]]甲[/color]" + brackets);
+    ASSERT_EQ(pieces.size(), 1u);
+    EXPECT_EQ(pieces[0].first["text"], "甲");
+    EXPECT_EQ(pieces[0].first["note"], "[a]");
+    EXPECT_EQ(pieces[0].second, 1);
+
+    // Tags never closed: each piece's text runs on to the next tag.
+    pieces = core::RichMarkup::read(repeat("[a=1]x", 20000) + "[b=2]y[/b]");
+    ASSERT_EQ(pieces.size(), 20001u);
+    EXPECT_EQ(pieces[0].first["text"], "x");
+    EXPECT_EQ(pieces[19999].first["text"], "x");
+    EXPECT_EQ(pieces[19999].second, 20000);
+    EXPECT_EQ(pieces[20000].first["text"], "y");
+    EXPECT_EQ(pieces[20000].first["b"], 2);
 }
 
 TEST_F(RichLabelTest, ARecordWhoseColourIsNoListOfNumbersDrawsWhite) {
