@@ -49,11 +49,16 @@ int main(int argc, char** argv) {
         core::init();
         pim::registerGameModules(core::G().modules);
     });
+    application.addShutdownStep(core::shutdown);
     app::MyApp myApp(&application);
     auto start = [&myApp] { myApp.run(); };
-    if (!runner)
-        return application.run(start);
-
-    engine::guarded(start);
-    return runner->run(std::get<engine::Scenario>(scenario));
+    int code = 0;
+    if (!runner) {
+        code = application.run(start);
+    } else {
+        engine::guarded(start);
+        code = runner->run(std::get<engine::Scenario>(scenario));
+    }
+    application.shutdown();
+    return code;
 }

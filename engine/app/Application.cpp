@@ -23,10 +23,24 @@ namespace engine {
 Application::Application(AppOptions options) : options_(std::move(options)) {}
 
 Application::~Application() {
-    Director::instance().shutdown();
-    Audio::reset();
+    shutdown();
     if (sdlInited_)
         SDL_Quit();
+}
+
+void Application::shutdown() {
+    if (shutDown_)
+        return;
+    shutDown_ = true;
+    auto& director = Director::instance();
+    // The scene's exit still finds every service it leaves (the bus, the keys).
+    director.shutdown();
+    for (auto step = shutdownSteps_.rbegin(); step != shutdownSteps_.rend(); ++step)
+        guarded(*step);
+    shutdownSteps_.clear();
+    // Whatever the steps scheduled or removed on their way out.
+    director.shutdown();
+    Audio::reset();
 }
 
 bool Application::init() {

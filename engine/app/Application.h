@@ -42,6 +42,13 @@ public:
     // Something that must run every frame before the director (network polling).
     void addFrameService(std::function<void(float dt)> fn) { services_.push_back(std::move(fn)); }
 
+    // Something to take down at the end (the game's services), last added first. Steps run
+    // after the running scene has left and while the director and its scheduler still live.
+    void addShutdownStep(std::function<void()> step) { shutdownSteps_.push_back(std::move(step)); }
+    // Ends in one order: the running scene leaves, the shutdown steps run, then the director's
+    // timers and the audio go. Runs once; the destructor calls it when nobody did.
+    void shutdown();
+
     // Driving by hand (scenario runner, tests). Points are in design units.
     void frame(float dt = kStep);
     void touchBegan(Vec2 p);
@@ -61,6 +68,8 @@ private:
     TouchDispatcher touches_;
     std::function<void(bool)> lifecycle_;
     std::vector<std::function<void(float)>> services_;
+    std::vector<std::function<void()>> shutdownSteps_;
+    bool shutDown_ = false;
     bool background_ = false;
     bool mouseDown_ = false;
     bool sdlInited_ = false;

@@ -143,4 +143,10 @@ void init() {
     installCoreTrackback();
 }
 
+void shutdown() {
+    Globals& g = G();
+    g.dropServices();
+    g.scheduler = nullptr;
+}
+
 }  // namespace core

@@ -6,11 +6,15 @@
 //
 //   core::installMainTrackback();
 //   core::init();
+//   application.addShutdownStep(core::shutdown);
 #include <string>
 
 namespace core {
 
 void init();
+// Drops the core's services, the last made first, while the director and its scheduler still
+// live (their destructors cancel timers there), then forgets the scheduler. The values stay.
+void shutdown();
 
 // The cache folder for a writable folder on a platform: on "ios" each "Documents" becomes
 // "Library/Caches"; elsewhere the folder as it is.

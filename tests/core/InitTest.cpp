@@ -64,6 +64,19 @@ TEST_F(Init, ServerTimeReplyReachesTheClockThroughTheStation) {
     EXPECT_TRUE(logged("发现有获取服务器时间定时器,取消它."));
 }
 
+TEST_F(Init, ShutdownDropsEveryServiceAndCancelsTheClocksRetryOnTheLiveScheduler) {
+    core::init();
+    auto& g = core::G();
+    auto& scheduler = engine::Director::instance().getScheduler();
+    ASSERT_EQ(g.scheduler, &scheduler);
+    const std::size_t timers = scheduler.count();  // the HTTP polling and the clock's retry
+    core::shutdown();
+    EXPECT_EQ(scheduler.count(), timers - 1);
+    EXPECT_FALSE(g.TimerManager || g.https || g.sockets || g.message || g.gameAgent || g.gameState);
+    EXPECT_EQ(g.scheduler, nullptr);
+    EXPECT_TRUE(g.userData["sysData"].is_object());  // values stay; only the services go
+}
+
 struct PlatformCase {
     std::string platform;
     bool isPc;

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "core/ErrorHandler.h"
+#include "core/init.h"
 #include "engine/app/Application.h"
 #include "engine/base/Guard.h"
 #include "engine/base/Log.h"
@@ -104,6 +105,7 @@ int main(int argc, char** argv) {
         demohost::DemoHost host(settings);
         core::installMainTrackback();
         engine::guarded([&host] { host.startCore(); });
+        application.addShutdownStep(core::shutdown);
         demohost::DemoHostApp hostApp(&application);
         auto start = [&host] { host.showGameCenter(); };
         if (!runner) {
@@ -112,6 +114,8 @@ int main(int argc, char** argv) {
             engine::guarded(start);
             code = runner->run(std::get<engine::Scenario>(scenario));
         }
+        // The game centre and the core's services go before the host they talk to.
+        application.shutdown();
     }
     return code;
 }

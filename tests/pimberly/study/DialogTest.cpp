@@ -120,8 +120,9 @@ TEST_F(DialogTest, TheResultFormLaysOutItsNumbersAndClosesOnlyByItsButton) {
     EXPECT_TRUE(modes.empty());
 
     const engine::Vec2 button = d->getButton()->convertToWorldSpace({80, 30});
+    const std::weak_ptr<void> life = d->lifeToken();  // the tap's last frame destroys the dialog
     tap(button.x, button.y);
-    EXPECT_FALSE(d->isRunning());
+    EXPECT_TRUE(life.expired());
     EXPECT_EQ(modes, std::vector<int>{3});
 }
 

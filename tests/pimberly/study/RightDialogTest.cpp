@@ -69,10 +69,11 @@ TEST_F(RightDialogTest, OnlyTheArmClosesItAndTheCallbackRunsOnceBeforeRemoval) {
     EXPECT_EQ(beneath, 0);  // nothing under the dialog hears a touch
     advance(0.8f);
     const engine::Vec2 p = arm();
+    const std::weak_ptr<void> life = dialog->lifeToken();  // the tap's last frame destroys it
     tap(p.x, p.y);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(stillThere);
-    EXPECT_FALSE(dialog->isRunning());
+    EXPECT_TRUE(life.expired());
     tap(p.x, p.y);
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(logged("big 推出"));

@@ -231,8 +231,9 @@ TEST_F(StudaySceneTest, TheChooserStartsTheStudyAtTheCentreCardWhicheverCardIsTa
     fan->scroll(-1);
     advance(0.4f);
     ASSERT_EQ(fan->findCardByMainCard(4), 2);
+    const std::weak_ptr<void> life = chooser->lifeToken();  // the tap's last frame destroys it
     tap(300, 400);
-    EXPECT_FALSE(chooser->isRunning());
+    EXPECT_TRUE(life.expired());
     EXPECT_EQ(s->getOnChose(), StudayScene::kStudyMode);
     advance(0.1f);
     EXPECT_EQ(s->getStudyPanel()->getCard(), 2);
@@ -244,8 +245,9 @@ TEST_F(StudaySceneTest, TheChoosersCloseButtonLeavesTheChoosePanel) {
     tapNode(s->getChoosePanel()->getStartButton());
     auto* chooser = onTop<pim::ChooseCard>();
     ASSERT_NE(chooser, nullptr);
+    const std::weak_ptr<void> life = chooser->lifeToken();
     tapNode(chooser->getCloseButton());
-    EXPECT_FALSE(chooser->isRunning());
+    EXPECT_TRUE(life.expired());
     advance(0.5f);
     EXPECT_EQ(s->getOnChose(), StudayScene::kChooseMode);
     EXPECT_TRUE(s->getStudyPanel()->getTiles().empty());
