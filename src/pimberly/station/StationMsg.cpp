@@ -13,7 +13,7 @@ namespace pim {
 using engine::Json;
 using Keys = PimPlayer::keys;
 
-StationMsg::StationMsg(PimPlayer& player) : player_(player), savesAtStart_(player.saveCount()) {}
+StationMsg::StationMsg(PimPlayer& player) : player_(player), recordAtStart_(player.record()) {}
 
 StationMsg::~StationMsg() {
     dispose();
@@ -66,10 +66,9 @@ void StationMsg::takeServerCopy(const Json& reply) {
         engine::logError("30001: the game data is not a record; the local record stays");
         return;
     }
-    // Progress made on this device since the game started must not be thrown away by a copy
-    // that the server sent before it knew of it.
-    if (player_.saveCount() > savesAtStart_)
-        keepLocalProgress(player_.record(), *decoded);
+    // The copy may come after the child has played: what this session learnt stays. The rest of
+    // the device's record (perhaps another host user's) never reaches the account's copy.
+    keepSessionProgress(recordAtStart_, player_.record(), *decoded);
     player_.record() = std::move(*decoded);
     player_.loadValues();
 }
@@ -97,42 +96,59 @@ Json StationMsg::saveGameDataFields(const Json& userid, const Json& pimData) {
             {"data", pimData}};
 }
 
-void StationMsg::keepLocalProgress(const Json& local, Json& server) {
-    if (!local.is_object() || !server.is_object())
+namespace {
+
+bool isTrue(const Json& list, size_t i) {
+    return list.is_array() && i < list.size() && list[i] == Json(true);
+}
+
+bool learnt(const Json& levs, size_t h, size_t c) {
+    if (!levs.is_array() || h >= levs.size() || !levs[h].is_array() || c >= levs[h].size())
+        return false;
+    const Json& card = levs[h][c];
+    return card.is_object() && card.value("onGet", Json()) == Json(true);
+}
+
+// Sets entry i of `list` true, growing it with false entries (a list that is no list starts anew).
+void setTrue(Json& list, size_t i) {
+    if (!list.is_array())
+        list = Json::array();
+    while (list.size() <= i)
+        list.push_back(false);
+    list[i] = true;
+}
+
+}  // namespace
+
+void StationMsg::keepSessionProgress(const Json& start, const Json& now, Json& server) {
+    if (!now.is_object() || !server.is_object())
         return;
+    const Json& was = start.is_object() ? start : Json::object();
+    auto had = [&](const char* key) { return was.value(key, Json()); };
+
     for (const char* key : {Keys::OnFirst_key, Keys::FirstStuday_key, Keys::FirstTest_key})
-        if (local.value(key, Json()) == Json(true))
+        if (now.value(key, Json()) == Json(true) && had(key) != Json(true))
             server[key] = true;
 
     for (const char* key : {Keys::TestOnOff_key, Keys::TestOn_key}) {
-        const Json& mine = local.value(key, Json());
-        if (!mine.is_array())
-            continue;
-        Json& theirs = server[key];
-        if (!theirs.is_array())
-            theirs = Json::array();
-        for (size_t i = 0; i < mine.size(); ++i) {
-            if (mine[i] != Json(true))
-                continue;
-            while (theirs.size() <= i)
-                theirs.push_back(false);
-            theirs[i] = true;
-        }
+        const Json mine = now.value(key, Json());
+        const Json before = had(key);
+        for (size_t i = 0; mine.is_array() && i < mine.size(); ++i)
+            if (isTrue(mine, i) && !isTrue(before, i))
+                setTrue(server[key], i);
     }
 
-    const Json& levs = local.value(Keys::Levs_key, Json());
+    const Json levs = now.value(Keys::Levs_key, Json());
+    const Json levsBefore = had(Keys::Levs_key);
     if (!levs.is_array())
         return;
-    Json& target = server[Keys::Levs_key];
-    if (!target.is_array())
-        target = PimPlayer::defaultLevs();
     for (size_t h = 0; h < levs.size(); ++h) {
-        if (!levs[h].is_array())
-            continue;
-        for (size_t c = 0; c < levs[h].size(); ++c) {
-            const Json& card = levs[h][c];
-            if (!card.is_object() || card.value("onGet", Json()) != Json(true))
+        for (size_t c = 0; levs[h].is_array() && c < levs[h].size(); ++c) {
+            if (!learnt(levs, h, c) || learnt(levsBefore, h, c))
                 continue;
+            Json& target = server[Keys::Levs_key];
+            if (!target.is_array())
+                target = PimPlayer::defaultLevs();
             while (target.size() <= h)
                 target.push_back(Json::array());
             if (!target[h].is_array())
@@ -140,7 +156,7 @@ void StationMsg::keepLocalProgress(const Json& local, Json& server) {
             while (target[h].size() <= c)
                 target[h].push_back(nullptr);
             if (!target[h][c].is_object())
-                target[h][c] = card;
+                target[h][c] = levs[h][c];
             target[h][c]["onGet"] = true;
         }
     }

@@ -40,14 +40,16 @@ public:
     // there is no HTTP client to take it.
     static bool pushToServer(const engine::Json& fields);
 
-    // Learnt cards, opened tests and shown guides of `local` are kept in `server` (never unlearnt).
-    static void keepLocalProgress(const engine::Json& local, engine::Json& server);
+    // What this session learnt, `now` against the record it started from (`start`): the cards
+    // learnt, the tests opened and their notices shown, and the guides shown since then. Each is
+    // set in `server`; nothing else of the device's record reaches it, and nothing is unlearnt.
+    static void keepSessionProgress(const engine::Json& start, const engine::Json& now, engine::Json& server);
 
 private:
     void takeServerCopy(const engine::Json& reply);
 
     PimPlayer& player_;
-    int savesAtStart_ = 0;
+    engine::Json recordAtStart_;  // PimData as the game found it on the device
     bool listening_ = false;
 };
 

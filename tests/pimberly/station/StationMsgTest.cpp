@@ -77,6 +77,33 @@ TEST_F(StationMsgTest, ProgressMadeSinceTheStartSurvivesALateCopy) {
     EXPECT_TRUE(player->FirstStuday);
 }
 
+// The device may hold another host user's record; the title's daily save must not carry it over.
+TEST_F(StationMsgTest, OnlyWhatThisSessionLearntIsKeptNeverTheRestOfTheDevicesRecord) {
+    (*player->cardRecord(3, 3))["onGet"] = true;
+    player->TestOnOff()[2] = true;
+    player->TestOn()[2] = true;
+    player->FirstTest = true;
+    player->saveValues();
+    station = std::make_unique<StationMsg>(*player);  // the game starts on this record
+    station->init();
+
+    player->OldDay() = {{"year", 2027}, {"month", 1}, {"day", 1}};  // the title's daily save
+    player->saveValues();
+    (*player->cardRecord(2, 5))["onGet"] = true;  // learnt in this session
+    player->FirstStuday = true;
+    player->saveValues();
+    reply(R"({"SleepTime_key":3,"Levs_key":[[{"cardid":"1001","num":0,"onGet":true}]]})");
+
+    EXPECT_TRUE(player->isCardLearnt(1, 1));
+    EXPECT_TRUE(player->isCardLearnt(2, 5));
+    EXPECT_TRUE(player->FirstStuday);
+    EXPECT_FALSE(player->isCardLearnt(3, 3));
+    EXPECT_FALSE(player->isTestOpen(3));
+    EXPECT_FALSE(player->isTestNoticeShown(3));
+    EXPECT_FALSE(player->FirstTest);
+    EXPECT_EQ(player->OldDay(), Json::object());
+}
+
 TEST_F(StationMsgTest, DisposeStopsListening) {
     station->dispose();
     EXPECT_EQ(core::G().message->listenerCount("httpData"), 0u);

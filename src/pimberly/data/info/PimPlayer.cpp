@@ -123,7 +123,6 @@ void PimPlayer::saveValues() {
     (void)TestOn();
     setValue(keys::mapNodePosX_key, mapNodePosX);
     (void)OldDay();
-    ++saves_;
     if (saveUserData_)
         saveUserData_();
 }

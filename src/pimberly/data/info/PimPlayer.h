@@ -53,8 +53,6 @@ public:
     void saveValues();
     // In host mode with the host's login record: the whole record to the server (30000).
     void saveDataToServer();
-    // How often saveValues has run (the reply station keeps progress made after the start).
-    [[nodiscard]] int saveCount() const { return saves_; }
     // The host's music and sound switches ("yinyue", "yinxiao" of sysData) become the game's.
     void takeHostSwitches();
 
@@ -99,7 +97,6 @@ private:
 
     engine::Json& userData_;
     std::function<void()> saveUserData_;
-    int saves_ = 0;
 };
 
 }  // namespace pim
