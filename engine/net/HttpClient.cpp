@@ -25,6 +25,7 @@ struct HttpClient::Transfer {
     std::vector<std::uint8_t> body;
     std::string postFields;
     std::string cookie;
+    curl_slist* headers = nullptr;
     char errorBuffer[CURL_ERROR_SIZE] = {};
     Counters progress;
     curl_off_t reported = 0;
@@ -32,6 +33,7 @@ struct HttpClient::Transfer {
     ~Transfer() {
         if (easy)
             curl_easy_cleanup(easy);
+        curl_slist_free_all(headers);
     }
 };
 
@@ -92,9 +94,9 @@ HttpClient::RequestId HttpClient::send(HttpRequest request, Callback callback) {
     if (ok) {
         curl_easy_setopt(e, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
+        // A redirect is the server's answer, not a detour: its status ends the request, and
+        // cookies set on the way can never pass for the final reply's.
+        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
         curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
         curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
@@ -105,9 +107,12 @@ HttpClient::RequestId HttpClient::send(HttpRequest request, Callback callback) {
         curl_easy_setopt(e, CURLOPT_XFERINFODATA, &t->progress);
         curl_easy_setopt(e, CURLOPT_COOKIEFILE,
                          "");  // cookie engine on, so the reply's cookies can be listed
-        if (!request.cookie.empty()) {
-            t->cookie = oneLine(request.cookie);
+        if (request.cookie && !request.cookie->empty()) {
+            t->cookie = oneLine(*request.cookie);
             curl_easy_setopt(e, CURLOPT_COOKIE, t->cookie.c_str());
+        } else if (request.cookie) {
+            t->headers = curl_slist_append(nullptr, "Cookie;");  // libcurl's form of "Cookie:"
+            curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
         }
         if (request.timeoutSeconds > 0) {
             long ms = std::max(1L, static_cast<long>(request.timeoutSeconds * 1000));

@@ -4,6 +4,7 @@
 //   auto r = engine::HttpRequest::post("http://127.0.0.1:8080/quillory/User", {{"function_id", "30088"}},
 //   10); r.cookie = "JSESSIONID=abc";
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,8 +17,9 @@ struct HttpRequest {
 
     Method method = Method::Get;
     std::string url;
-    Form form;                  // POST values, sent URL-encoded in this order
-    std::string cookie;         // the Cookie header's text ("a=1; b=2"); empty sends none
+    Form form;  // POST values, sent URL-encoded in this order
+    // The Cookie header's text ("a=1; b=2"); nothing sends no header, "" an empty one.
+    std::optional<std::string> cookie;
     double timeoutSeconds = 0;  // for the whole request; 0 sets no limit
 
     static HttpRequest get(std::string url, double timeoutSeconds = 0) {
@@ -31,7 +33,7 @@ struct HttpRequest {
 enum class HttpEventType { Progress, Completed, Failed };
 
 // "progress", "completed" (a reply came, whatever its status) or "failed" (no reply: network
-// error, time-out).
+// error, time-out). A redirect is not followed: it is the reply, with its 3xx status.
 struct HttpEvent {
     HttpEventType type = HttpEventType::Failed;
     std::string name;

@@ -144,7 +144,7 @@ void QYHttp::sendNextHttp() {
             request.form.emplace_back(key, text);
         }
         if (jar)
-            request.cookie = QYCookie::header(*jar);
+            request.cookie = QYCookie::header(*jar);  // an empty jar: an empty header
         const std::uint64_t mine = ++sendCount_;
         std::weak_ptr<char> life = alive_;
         inFlight_ = engine::HttpClient::instance().send(std::move(request),

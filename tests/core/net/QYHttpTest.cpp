@@ -2,6 +2,7 @@
 // duplicate rule, retries, failures, bad replies, re-login and the time-out.
 #include <gtest/gtest.h>
 
+#include "../../engine/net/RawHttpServer.h"
 #include "HttpFixture.h"
 
 namespace {
@@ -87,19 +88,53 @@ TEST_F(Http, FirstGoodReplysCookiesGoWithEveryLaterRequestAndNeverReachTheLog) {
 }
 
 TEST_F(Http, AFirstGoodReplyWithoutCookiesLeavesAnEmptyJarForGood) {
-    server.reply([](int n, const httplib::Request& req, httplib::Response& res) {
+    // A server that keeps the heads as sent: an empty header is what this case is about.
+    RawHttpServer raw([](int n) {
+        const std::string body = R"({"function_id":1,"result":0})";
+        std::string reply = RawHttpServer::json(body);
         if (n == 2)
-            setCookie(res, "JSESSIONID=later");
-        ScriptServer::ok(n, req, res);
+            reply.insert(reply.find("\r\n") + 2, "Set-Cookie: JSESSIONID=later; Path=/\r\n");
+        return reply;
     });
+    core::G().HTTP_SERVER_PORT = raw.port();
     for (int id : {30000, 30001, 30004})
         https().pushData({{"function_id", id}}, "/quillory/User");
     ASSERT_TRUE(settle());
     ASSERT_TRUE(core::G().httpCookie);
     EXPECT_TRUE(core::G().httpCookie->empty());
-    for (const auto& s : server.seen())
-        EXPECT_EQ(s.cookie, "");
+    const auto heads = raw.heads();
+    ASSERT_EQ(heads.size(), 3u);
+    EXPECT_EQ(heads[0].find("Cookie"), std::string::npos) << "no jar before the first good reply";
+    for (int i : {1, 2})
+        EXPECT_NE(heads[i].find("\r\nCookie:\r\n"), std::string::npos) << "the empty jar: " << heads[i];
     EXPECT_EQ(names().size(), 3u);  // no re-login: the jar holds no session to compare
+}
+
+TEST_F(Http, ARedirectIsAFailureAndCannotFakeAReLogin) {
+    server.reply([](int n, const httplib::Request& req, httplib::Response& res) {
+        if (n == 1)
+            setCookie(res, "JSESSIONID=first");
+        if (req.path == "/moved") {
+            // Both the redirect and where it leads carry another session.
+            setCookie(res, "JSESSIONID=other");
+            res.set_redirect("/elsewhere", 307);
+            return;
+        }
+        if (req.path == "/elsewhere")
+            setCookie(res, "JSESSIONID=other");
+        ScriptServer::ok(n, req, res);
+    });
+    https().pushData({{"function_id", 30001}}, "/quillory/User");
+    https().pushData({{"function_id", 30000}}, "/moved");
+    https().pushData({{"function_id", 30004}}, "/quillory/User");
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(names(), (std::vector<std::string>{"httpData", "httpFailed", "httpData"}));
+    EXPECT_EQ(heard[1].second["function_id"], 30000);
+    EXPECT_TRUE(logged("StatusCode:[307]"));
+    const auto seen = server.seen();
+    ASSERT_EQ(seen.size(), 3u) << "the redirect is not followed";
+    EXPECT_EQ(seen[2].cookie, "JSESSIONID=first");
+    EXPECT_EQ((*core::G().httpCookie)["JSESSIONID"]["value"], "first");
 }
 
 TEST_F(Http, OneRequestAtATimeInOrderAndDuplicatesDroppedUnlessAllowed) {

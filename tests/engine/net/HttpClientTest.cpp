@@ -9,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include "RawHttpServer.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -33,6 +34,10 @@ public:
             res.set_header("Set-Cookie", "JSESSIONID=abc123; Path=/");
             res.headers.emplace("Set-Cookie", "theme=dark%20blue; Path=/quillory; HttpOnly");
             res.set_content("{}", "application/json");
+        });
+        server.Get("/moved", [](const httplib::Request&, httplib::Response& res) {
+            res.set_header("Set-Cookie", "JSESSIONID=on-the-way; Path=/");
+            res.set_redirect("/login", 302);
         });
         server.Post("/broken", [](const httplib::Request&, httplib::Response& res) {
             res.status = 500;
@@ -166,6 +171,30 @@ TEST_F(HttpTest, RepliesCookiesAsCookieFileLines) {
     EXPECT_EQ(byName["theme"][6], "dark%20blue");
     EXPECT_EQ(byName["theme"][0], "#HttpOnly_127.0.0.1");
     EXPECT_EQ(byName["theme"][2], "/quillory");
+}
+
+TEST_F(HttpTest, NoCookieSendsNoHeaderAndAnEmptyOneAnEmptyHeader) {
+    RawHttpServer raw([](int) { return RawHttpServer::json("{}"); });
+    const std::string url = "http://127.0.0.1:" + std::to_string(raw.port()) + "/";
+    for (const auto& cookie : {std::optional<std::string>(), std::optional<std::string>("")}) {
+        auto request = HttpRequest::post(url, {{"function_id", "1"}}, 10);
+        request.cookie = cookie;
+        ASSERT_EQ(run(request).back().statusCode, 200);
+    }
+    const auto heads = raw.heads();
+    ASSERT_EQ(heads.size(), 2u);
+    EXPECT_EQ(heads[0].find("Cookie"), std::string::npos) << heads[0];
+    EXPECT_NE(heads[1].find("\r\nCookie:\r\n"), std::string::npos) << heads[1];
+}
+
+TEST_F(HttpTest, ARedirectIsTheReplyAndIsNotFollowed) {
+    auto events = run(HttpRequest::get(server.url("/moved"), 10));
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().name, "completed");
+    EXPECT_EQ(events.back().statusCode, 302);
+    // Only the redirect's own cookie: the login page was never asked for.
+    EXPECT_NE(events.back().cookies.find("on-the-way"), std::string::npos);
+    EXPECT_EQ(events.back().cookies.find("abc123"), std::string::npos);
 }
 
 TEST_F(HttpTest, ServerErrorIsACompletedReply) {
