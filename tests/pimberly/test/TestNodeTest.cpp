@@ -7,6 +7,7 @@
 #include "../spelling/SpellFixture.h"
 #include "core/components/NumNode.h"
 #include "engine/ui/Button.h"
+#include "pimberly/config/ContentTables.h"
 #include "pimberly/entity/Cardx.h"
 #include "pimberly/view/dialog/Dialog.h"
 #include "pimberly/view/studaynode/TestNode.h"
@@ -81,6 +82,20 @@ TEST(TestNodeDraw, WrongCardsDifferFromEachOtherAndTheRightOneAndComeFromHousesO
                 EXPECT_GE(card, 1);
                 EXPECT_LE(card, 15);
             }
+        }
+    }
+}
+
+// "orange" (fruit shop, park) and "chicken" (zoo, vegetable market) have a card in two houses.
+TEST(TestNodeDraw, NoWrongCardCarriesTheQuestionsWord) {
+    auto wordOf = [](const std::string& key) {
+        return wordRow(std::stoi(key), std::stoi(key.substr(key.find('_') + 1))).value("word", "");
+    };
+    for (const std::string key : {"2_12", "7_15", "3_14", "8_12"}) {
+        for (std::uint32_t seed = 1; seed <= 400; ++seed) {
+            engine::Random random(seed);
+            for (const auto& w : TestNode::wrongKeys(key, random))
+                EXPECT_NE(wordOf(w), wordOf(key)) << key << " seed " << seed << " drew " << w;
         }
     }
 }

@@ -62,6 +62,19 @@ T rowField(int house, int question, const char* key, T fallback) {
     return row.value(key, fallback);
 }
 
+// The word of a card key "H_C"; empty for a key that names no card.
+std::string wordOfKey(const std::string& key) {
+    const size_t cut = key.find('_');
+    if (cut == std::string::npos)
+        return {};
+    try {
+        const auto& row = wordRow(std::stoi(key.substr(0, cut)), std::stoi(key.substr(cut + 1)));
+        return row.is_object() ? row.value("word", std::string()) : std::string();
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 }  // namespace
 
 TestNode::TestNode(Config cfg) : mark(cfg.mark), callback(std::move(cfg.callback)) {
@@ -143,12 +156,15 @@ std::vector<std::string> TestNode::initWords(const std::string& marks) {
 }
 
 std::vector<std::string> TestNode::wrongKeys(const std::string& marks, engine::Random& random) {
+    // A word that stands in two houses ("orange") has two pictures: neither may be a wrong card.
+    const std::string word = wordOfKey(marks);
     std::vector<std::string> wrong;
     while (wrong.size() < 3) {
         const int house = random.next(1, kWrongHouses);
         const int card = random.next(1, kQuestions);
         const std::string key = AssetNames::cardKey(house, card);
-        if (key != marks && std::find(wrong.begin(), wrong.end(), key) == wrong.end())
+        if (key != marks && std::find(wrong.begin(), wrong.end(), key) == wrong.end() &&
+            (word.empty() || wordOfKey(key) != word))
             wrong.push_back(key);
     }
     return wrong;

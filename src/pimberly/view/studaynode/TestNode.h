@@ -53,7 +53,8 @@ public:
     void _onMovementEventCallFun(engine::Armature* armature, int type, const std::string& movementId);
     void initLadyBug();
     void initXCode();
-    // Three wrong card keys for the question's key, from houses 1 to 8, all different.
+    // Three wrong card keys for the question's key, from houses 1 to 8, all different, none
+    // carrying the question's word.
     [[nodiscard]] std::vector<std::string> initWords(const std::string& marks);
     void giveResultByChose(Cardx* card);
     // With a number: a new run from question 1. Without: the next question.
