@@ -78,6 +78,9 @@ void ParticleSystem::draw(Renderer& renderer, const Affine& world, std::uint8_t 
     }
     const BlendMode blend = sim_->data().additive() ? BlendMode::Additive : BlendMode::Alpha;
     SDL_Texture* tex = texture_ ? texture_->sdl() : nullptr;
+    const Rect whole =
+        texture_ ? Rect(0, 0, static_cast<float>(texture_->width()), static_cast<float>(texture_->height()))
+                 : Rect();
     for (const Particle& p : sim_->particles()) {
         if (p.size <= 0)
             continue;
@@ -91,14 +94,8 @@ void ParticleSystem::draw(Renderer& renderer, const Affine& world, std::uint8_t 
         const float h = p.size / 2;
         const float rad = -p.rotation * std::numbers::pi_v<float> / 180;  // clockwise positive
         const float cs = std::cos(rad), sn = std::sin(rad);
-        const auto corner = [&](float x, float y) {
-            return world.apply({p.pos.x + x * cs - y * sn, p.pos.y + x * sn + y * cs});
-        };
-        const Vertex quad[4] = {{corner(-h, -h), c, 0, 1},
-                                {corner(h, -h), c, 1, 1},
-                                {corner(h, h), c, 1, 0},
-                                {corner(-h, h), c, 0, 0}};
-        renderer.drawQuad(tex, quad, blend);
+        const Affine at = world * Affine{cs, sn, -sn, cs, p.pos.x, p.pos.y};
+        renderer.drawImage(tex, whole, at, Rect(-h, -h, p.size, p.size), c, blend);
     }
 }
 

@@ -12,6 +12,24 @@ namespace engine {
 
 static_assert(sizeof(Color4B) == sizeof(SDL_Color));
 
+namespace {
+
+SDL_BlendMode sdlBlend(BlendMode b) {
+    return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+// How far from square or level a rectangle may be and still go to SDL as a copy: the float noise
+// of a turned or scaled parent, far below a pixel on any screen.
+constexpr float kSquareEps = 1e-4f;
+
+// The first pixel edge at or after x whose pixel centre is covered: the rule triangles follow,
+// so that a copy covers exactly the pixels its two triangles would.
+float pixelEdge(float x) {
+    return std::ceil(x - 0.5f);
+}
+
+}  // namespace
+
 Renderer::Renderer(SDL_Window* w, SDL_Renderer* r, SDL_Surface* target, int widthPx, int heightPx)
     : window_(w), renderer_(r), target_(target), widthPx_(widthPx), heightPx_(heightPx) {}
 
@@ -107,15 +125,124 @@ void Renderer::drawQuad(SDL_Texture* texture, const Vertex quad[4], BlendMode bl
     drawTriangles(texture, tris, 6, blend);
 }
 
+bool Renderer::onTarget(float x0, float y0, float x1, float y1) const {
+    const Rect area = clips_.empty() ? Rect(0, 0, static_cast<float>(widthPx_), static_cast<float>(heightPx_))
+                                     : clips_.back();
+    return x1 > area.minX() && x0 < area.maxX() && y1 > area.minY() && y0 < area.maxY();
+}
+
+void Renderer::drawImage(SDL_Texture* texture, const Rect& src, const Affine& world, const Rect& local,
+                         Color4B color, BlendMode blend, bool flipX, bool flipY) {
+    if (color.a == 0 || local.size.width <= 0 || local.size.height <= 0)
+        return;
+    const float k = pixelsPerUnit(), h = static_cast<float>(heightPx_);
+    const auto toPixels = [&](float x, float y) {
+        const Vec2 p = world.apply({x, y});
+        return Vec2(p.x * k, h - p.y * k);
+    };
+    // Where the image's top-left, top-right and bottom-left corners land, in pixels (y down).
+    const float left = flipX ? local.maxX() : local.minX(), right = flipX ? local.minX() : local.maxX();
+    const float top = flipY ? local.minY() : local.maxY(), bottom = flipY ? local.maxY() : local.minY();
+    const Vec2 tl = toPixels(left, top);
+    const Vec2 across = toPixels(right, top) - tl, down = toPixels(left, bottom) - tl;
+    const float w = across.length(), ht = down.length();
+    if (w <= 0 || ht <= 0)
+        return;
+    // Skewed (a turned parent of a squashed child): only triangles draw that.
+    if (std::fabs(across.x * down.x + across.y * down.y) > kSquareEps * w * ht) {
+        drawImageAsQuad(texture, src, world, local, color, blend, flipX, flipY);
+        return;
+    }
+    const Vec2 br = tl + across + down;
+    const Vec2 c = (tl + br) * 0.5f;
+    const float ex = (std::fabs(across.x) + std::fabs(down.x)) / 2,
+                ey = (std::fabs(across.y) + std::fabs(down.y)) / 2;
+    if (!onTarget(c.x - ex, c.y - ey, c.x + ex, c.y + ey))
+        return;
+
+    // The turn, and a mirror when the corners run the other way round.
+    int flip = SDL_FLIP_NONE;
+    float angle = std::atan2(across.y, across.x);
+    if (across.x * down.y - across.y * down.x < 0) {
+        flip = SDL_FLIP_HORIZONTAL;
+        angle = std::atan2(-down.x, down.y);
+    }
+    const float sn = std::sin(angle), cs = std::cos(angle);
+    const bool level = std::fabs(sn) <= kSquareEps;
+    if (level && cs < 0)
+        flip ^= SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;  // half a turn is both mirrors
+
+    SDL_FRect dst;
+    if (level) {
+        const float x0 = pixelEdge(c.x - w / 2), x1 = pixelEdge(c.x + w / 2);
+        const float y0 = pixelEdge(c.y - ht / 2), y1 = pixelEdge(c.y + ht / 2);
+        if (x1 <= x0 || y1 <= y0)
+            return;
+        dst = {x0, y0, x1 - x0, y1 - y0};
+    } else {
+        dst = {c.x - w / 2, c.y - ht / 2, w, ht};
+    }
+
+    flush();
+    if (!texture) {
+        if (!level) {
+            drawImageAsQuad(nullptr, src, world, local, color, blend, flipX, flipY);
+            return;
+        }
+        SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend));
+        SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(renderer_, &dst);
+        ++drawCalls_;
+        return;
+    }
+    const int sx0 = static_cast<int>(std::lround(src.minX())),
+              sy0 = static_cast<int>(std::lround(src.minY()));
+    const SDL_Rect from{sx0, sy0, static_cast<int>(std::lround(src.maxX())) - sx0,
+                        static_cast<int>(std::lround(src.maxY())) - sy0};
+    if (from.w <= 0 || from.h <= 0)
+        return;
+    // The mods belong to the texture, which other nodes share: set them for each draw.
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_SetTextureBlendMode(texture, sdlBlend(blend));
+    if (level && flip == SDL_FLIP_NONE)
+        SDL_RenderCopyF(renderer_, texture, &from, &dst);
+    else
+        SDL_RenderCopyExF(renderer_, texture, &from, &dst, level ? 0.0 : angle * 180 / M_PI, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    ++drawCalls_;
+}
+
+void Renderer::drawImageAsQuad(SDL_Texture* texture, const Rect& src, const Affine& world, const Rect& local,
+                               Color4B color, BlendMode blend, bool flipX, bool flipY) {
+    int tw = 1, th = 1;
+    if (texture)
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    float u0 = src.minX() / tw, u1 = src.maxX() / tw;
+    float v0 = src.minY() / th, v1 = src.maxY() / th;  // v0 is the top row
+    if (flipX)
+        std::swap(u0, u1);
+    if (flipY)
+        std::swap(v0, v1);
+    const Vertex quad[4] = {
+        {world.apply({local.minX(), local.minY()}), color, u0, v1},
+        {world.apply({local.maxX(), local.minY()}), color, u1, v1},
+        {world.apply({local.maxX(), local.maxY()}), color, u1, v0},
+        {world.apply({local.minX(), local.maxY()}), color, u0, v0},
+    };
+    drawQuad(texture, quad, blend);
+}
+
 void Renderer::flush() {
     if (xy_.empty())
         return;
     if (batch_.texture) {
-        SDL_SetTextureBlendMode(
-            batch_.texture, batch_.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        // Vertex colours tint triangles; the texture's own mods are left from its last copy.
+        SDL_SetTextureColorMod(batch_.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(batch_.texture, 255);
+        SDL_SetTextureBlendMode(batch_.texture, sdlBlend(batch_.blend));
     } else {
-        SDL_SetRenderDrawBlendMode(
-            renderer_, batch_.blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(batch_.blend));
     }
     const int n = static_cast<int>(rgba_.size());
     SDL_RenderGeometryRaw(renderer_, batch_.texture, xy_.data(), 2 * sizeof(float),

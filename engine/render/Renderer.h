@@ -1,7 +1,8 @@
 #pragma once
-// Draws textured triangles through SDL's renderer, batched by texture, blend and clip, to a window
-// or to an offscreen surface. Callers work in design units (origin bottom left, height 768);
-// the renderer maps them to pixels.
+// Draws through SDL's renderer, to a window or to an offscreen surface. Callers work in design
+// units (origin bottom left, height 768); the renderer maps them to pixels. A rectangle of a
+// texture whose transform is a turn, a scale and a mirror goes to SDL as one copy (SDL batches
+// them itself); only other shapes become textured triangles, batched by texture and blend.
 //
 //   auto r = Renderer::createOffscreen(1024, 768);
 //   r->beginFrame({0, 0, 0, 255}); /* nodes draw */ r->endFrame();
@@ -54,6 +55,10 @@ public:
     void drawTriangles(SDL_Texture* texture, const Vertex* vertices, int count,
                        BlendMode blend = BlendMode::Alpha);
     void drawQuad(SDL_Texture* texture, const Vertex quad[4], BlendMode blend = BlendMode::Alpha);
+    // The rectangle `src` of a texture (pixels, top-left origin) over the node-space rectangle
+    // `local`, tinted by `color`; texture null fills the rectangle with the colour.
+    void drawImage(SDL_Texture* texture, const Rect& src, const Affine& world, const Rect& local,
+                   Color4B color, BlendMode blend = BlendMode::Alpha, bool flipX = false, bool flipY = false);
     // Clip rectangles in design units, nested by intersection.
     void pushClip(const Rect& designRect);
     void popClip();
@@ -67,6 +72,10 @@ private:
     Renderer(SDL_Window* w, SDL_Renderer* r, SDL_Surface* target, int widthPx, int heightPx);
     void flush();
     void applyClip();
+    // False when the pixel-space box lies wholly outside the target or the clip.
+    [[nodiscard]] bool onTarget(float x0, float y0, float x1, float y1) const;
+    void drawImageAsQuad(SDL_Texture* texture, const Rect& src, const Affine& world, const Rect& local,
+                         Color4B color, BlendMode blend, bool flipX, bool flipY);
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;

@@ -94,30 +94,11 @@ void Sprite::draw(Renderer& renderer, const Affine& world, std::uint8_t opacity,
 
 void drawTexturedRect(Renderer& renderer, const Affine& world, const Texture& texture, const Rect& texRect,
                       const Rect& local, Color4B color, BlendMode blend, bool flipX, bool flipY) {
-    const float tw = static_cast<float>(texture.width()), th = static_cast<float>(texture.height());
-    float u0 = texRect.minX() / tw, u1 = texRect.maxX() / tw;
-    float v0 = texRect.minY() / th, v1 = texRect.maxY() / th;  // v0 is the top row
-    if (flipX)
-        std::swap(u0, u1);
-    if (flipY)
-        std::swap(v0, v1);
-    const Vertex quad[4] = {
-        {world.apply({local.minX(), local.minY()}), color, u0, v1},
-        {world.apply({local.maxX(), local.minY()}), color, u1, v1},
-        {world.apply({local.maxX(), local.maxY()}), color, u1, v0},
-        {world.apply({local.minX(), local.maxY()}), color, u0, v0},
-    };
-    renderer.drawQuad(texture.sdl(), quad, blend);
+    renderer.drawImage(texture.sdl(), texRect, world, local, color, blend, flipX, flipY);
 }
 
 void drawSolidRect(Renderer& renderer, const Affine& world, const Rect& local, Color4B color) {
-    const Vertex quad[4] = {
-        {world.apply({local.minX(), local.minY()}), color},
-        {world.apply({local.maxX(), local.minY()}), color},
-        {world.apply({local.maxX(), local.maxY()}), color},
-        {world.apply({local.minX(), local.maxY()}), color},
-    };
-    renderer.drawQuad(nullptr, quad, BlendMode::Alpha);
+    renderer.drawImage(nullptr, {}, world, local, color);
 }
 
 }  // namespace engine
