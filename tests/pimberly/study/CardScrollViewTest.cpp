@@ -124,15 +124,33 @@ TEST_F(FanTest, AStepOnlyStartsFromIdleAndASteadyDragStepsAboutEveryPointThreeSe
     EXPECT_TRUE(picks.empty());  // moved far: no tap
 }
 
-TEST_F(FanTest, ASmallMoveStepsOnceYetStillReportsTheCardItBeganOn) {
+// A small child's tap drifts; within the engine's click distance it is a tap on the card under
+// it and steps nothing, whichever way it goes. Beyond it the touch is a drag and reports none.
+TEST_F(FanTest, ATouchThatDriftsLessThanTheClickDistanceIsATapAndStepsNothing) {
     makeFan();
-    // The centre card (1) spans x 390..570 at scale 0.9; begin on it, move 3 px.
-    down(480, 300);
-    move(477, 300);
-    EXPECT_TRUE(fan->isRun());
-    up(477, 300);
-    EXPECT_EQ(picks, (std::vector<int>{1}));
-    EXPECT_EQ(fan->findCardByMainCard(4), 2);
+    struct Case {
+        std::vector<float> xs;  // the move events' x; the touch begins at 480, on the centre card
+        int centre;             // the centre card after the touch
+        std::vector<int> picks;
+    };
+    const Case cases[] = {
+        {{476}, 1, {1}},      {{484}, 1, {1}}, {{478, 474, 470}, 1, {1}},
+        {{490, 470}, 1, {1}}, {{469}, 2, {}},  // 11 to the left: a drag toward the next cards
+        {{491}, 15, {}},
+    };
+    for (const Case& c : cases) {
+        picks.clear();
+        down(480, 300);
+        for (float x : c.xs)
+            move(x, 300);
+        up(c.xs.back(), 300);
+        EXPECT_EQ(fan->findCardByMainCard(4), c.centre) << c.xs.back();
+        EXPECT_EQ(picks, c.picks) << c.xs.back();
+        advance(0.4f);
+        if (c.centre != 1)  // back to card 1 in the centre for the next case
+            fan->scroll(c.centre == 2 ? 1 : -1, 0.f);
+        ASSERT_EQ(fan->findCardByMainCard(4), 1);
+    }
 }
 
 TEST_F(FanTest, ATouchBelowTheDragAreaIsNotFollowedButStillReports) {

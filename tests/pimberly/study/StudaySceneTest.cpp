@@ -240,6 +240,21 @@ TEST_F(StudaySceneTest, TheChooserStartsTheStudyAtTheCentreCardWhicheverCardIsTa
     EXPECT_FALSE(s->getStudyPanel()->getTiles().empty());
 }
 
+TEST_F(StudaySceneTest, ATapOnTheCentreCardThatDriftsOpensThatCard) {
+    player().FirstStuday = true;
+    StudayScene* s = open({.mark = 3});
+    tapNode(s->getChoosePanel()->getStartButton());
+    ASSERT_NE(onTop<pim::ChooseCard>(), nullptr);
+    // Card 1 stands in the centre at (512, 409); the finger drifts 4 to the left.
+    down(512, 400);
+    move(510, 400);
+    move(508, 400);
+    up(508, 400);
+    advance(0.1f);
+    EXPECT_EQ(s->getOnChose(), StudayScene::kStudyMode);
+    EXPECT_EQ(s->getStudyPanel()->getCard(), 1);
+}
+
 TEST_F(StudaySceneTest, TheChoosersCloseButtonLeavesTheChoosePanel) {
     StudayScene* s = open({.mark = 3});
     tapNode(s->getChoosePanel()->getStartButton());

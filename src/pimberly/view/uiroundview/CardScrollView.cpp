@@ -197,7 +197,9 @@ bool CardScrollView::onTouchBegan(float x, float y) {
 void CardScrollView::onTouchMoved(float x, float y) {
     if (std::abs(x - begx_) > kTapSlack)
         noCallBack_ = true;
-    if (run_)
+    // A small child's tap drifts: until the touch is a drag, the card under it stays put, so the
+    // chooser opens the card the child tapped and not its neighbour.
+    if (run_ || !noCallBack_)
         return;
     const float old = moveOldX_.value_or(begx_);
     if (old > x) {

@@ -1,7 +1,8 @@
 #pragma once
 // The fan carousel: seven cards of one house on seven fixed seats, cyclic over its 15 cards. The
 // centre card (seat 4) plays its animation; a horizontal drag steps the fan card by card; a tap
-// reports the card on which it began. A fresh carousel has card 1 in the centre.
+// reports the card on which it began. A touch that stays within the engine's click distance is a
+// tap, whichever way it drifts: it never steps the fan. A fresh carousel has card 1 in the centre.
 //
 //   auto* fan = frame->addChild(std::make_unique<pim::CardScrollView>(pim::CardScrollView::Config{
 //       .size = {960, 500}, .rect = {32, 134, 992, 634}, .num = 3, .callback = [](int c) { pick(c); }}));
@@ -14,6 +15,7 @@
 
 #include "core/base/BaseNode.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/ui/ScrollView.h"
 
 namespace pim {
 
@@ -24,7 +26,8 @@ public:
     static constexpr int kSeats = 7;
     static constexpr int kCentreSeat = 4;
     static constexpr float kStepTime = 0.3f;
-    static constexpr float kTapSlack = 10;
+    // A tap from a drag: the distance at which a scroll view takes a touch from its buttons.
+    static constexpr float kTapSlack = engine::ScrollView::kChildCancelDistance;
     static constexpr float kSeatY = 275;
 
     struct Rect4 {

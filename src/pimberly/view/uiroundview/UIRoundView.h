@@ -16,6 +16,7 @@
 #include "engine/input/TouchListener.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/ui/ScrollView.h"
 
 namespace pim {
 
@@ -25,7 +26,7 @@ public:
     static constexpr int kCentreSeat = 4;
     static constexpr float kDefaultTurnTime = 0.1f;
     static constexpr float kScrollTime = 0.11f;
-    static constexpr float kDragThreshold = 10;
+    static constexpr float kDragThreshold = engine::ScrollView::kChildCancelDistance;
     static constexpr int kItemZ = 9999;
 
     struct Config {
