@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/global/GlobalClient.h"
 #include "engine/base/Log.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Sprite.h"
@@ -9,11 +10,12 @@
 namespace core {
 namespace {
 
-// An atlas frame registered under the name wins over a file of that name.
+// An atlas frame registered under the name wins over a file of that name; the built-in sets
+// and the sign are the core's own pictures, found in its folder when no search path has them.
 std::unique_ptr<engine::Sprite> makeImage(const std::string& name) {
     if (auto frame = engine::SpriteFrameCache::instance().getSpriteFrameByName(name))
         return engine::Sprite::createWithSpriteFrame(std::move(frame));
-    return engine::Sprite::create(name);
+    return engine::Sprite::create(corePicture(name));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/global/Globals.h"
 #include "engine/base/Log.h"
 #include "engine/filesystem/FileUtils.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -82,15 +83,33 @@ void GlobalClient::addCorePath(const std::string& path) {
     corePaths_.push_back(path);
 }
 
-std::string GlobalClient::resolveCoreFolder(const std::string& folder) const {
+std::string GlobalClient::resolveCoreFolder(const std::string& folder) {
+    if (auto it = resolvedCore_.find(folder); it != resolvedCore_.end())
+        return it->second;
     auto& files = engine::FileUtils::instance();
     if (folder.empty() || folder.front() == '/' || files.isDirectoryExist(files.defaultRoot() + folder))
         return folder;
-    // The generated resources keep the core folder inside the resource folder (res/coreres).
-    for (const auto& entry : working_)
-        if (files.isDirectoryExist(entry + folder))
-            return entry + folder;
-    return folder;
+    const std::string underRoot = files.defaultRoot() + kResourceRoot + folder;
+    if (!files.isDirectoryExist(underRoot))
+        return folder;
+    resolvedCore_[folder] = underRoot;
+    return underRoot;
+}
+
+std::string GlobalClient::corePicture(const std::string& name) {
+    auto& files = engine::FileUtils::instance();
+    if (name.empty() || name.front() == '/' || files.isFileExist(name))
+        return name;
+    std::string folder = resolveCoreFolder(kCoreFolder);
+    if (folder.front() != '/')
+        folder = files.defaultRoot() + folder;
+    const std::string inCore = folder + "/" + name;
+    return files.isFileExist(inCore) ? inCore : name;
+}
+
+std::string corePicture(const std::string& name) {
+    auto& gc = G().GlobalClient;
+    return gc ? gc->corePicture(name) : name;
 }
 
 void GlobalClient::addCorePathToSearch() {

@@ -8,6 +8,7 @@
 //   core::GlobalClient& gc = *core::G().GlobalClient;
 //   gc.addCorePath("coreres");
 //   gc.addCorePathToSearch();  // ... later: gc.removeCorePathFromSearch();
+//   auto digit = core::corePicture("img/handwrite_number3.png");
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,6 +24,10 @@ namespace core {
 
 class GlobalClient {
 public:
+    // The core's own resource folder, and the resource root it lies in (res/coreres).
+    static constexpr const char* kCoreFolder = "coreres";
+    static constexpr const char* kResourceRoot = "res/";
+
     GlobalClient() = default;
 
     void addASingPath(const std::string& path);
@@ -35,6 +40,9 @@ public:
     void addSearchPaths(const std::vector<std::string>& paths);
 
     [[nodiscard]] const std::vector<std::string>& coreSearchPaths() const { return corePaths_; }
+    // A picture of the core's own ("img/wsk.png"): the name itself when the search paths find it,
+    // else its file in the core folder, so a core view draws whether or not the folder is listed.
+    [[nodiscard]] std::string corePicture(const std::string& name);
 
     // The steps that the host and small-game operations share with the ones above.
     // Copies the file system's list into the working list.
@@ -84,14 +92,18 @@ private:
     std::string mountedArchive_;
 
     // --- Search paths and the core folder (GlobalClient.cpp) ---
-    // A relative core folder that is not beside the resource folders but inside one of the
-    // listed folders (res/coreres) is put on the list where it is.
-    [[nodiscard]] std::string resolveCoreFolder(const std::string& folder) const;
+    // A relative core folder found under the resource root (res/coreres) stands for that
+    // folder; else it stays as given. Resolved once per folder, when first found.
+    [[nodiscard]] std::string resolveCoreFolder(const std::string& folder);
     void removeContaining(const std::string& folder);
     void printList(const std::vector<std::string>& list) const;
 
     std::vector<std::string> working_;
     std::vector<std::string> corePaths_;
+    std::map<std::string, std::string> resolvedCore_;
 };
+
+// corePicture of the context's GlobalClient; the name itself when there is none.
+[[nodiscard]] std::string corePicture(const std::string& name);
 
 }  // namespace core

@@ -1,6 +1,7 @@
 #include "core/view/QYNode.h"
 
 #include "core/effect/ButtonEffect.h"
+#include "core/global/GlobalClient.h"
 #include "core/global/Globals.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -13,12 +14,12 @@ namespace core {
 QYNode::QYNode(std::optional<std::string> titleImg, const std::string& bgImg, const engine::Rect& capInsets,
                const std::string& closeImg) {
     const engine::Size win = screen();
-    bg = addChild(engine::Scale9Sprite::create(bgImg, capInsets));
+    bg = addChild(engine::Scale9Sprite::create(corePicture(bgImg), capInsets));
     bg->setAnchorPoint({0, 0});
     bg->setPosition(0, 0);
     bg->setContentSize(win);
     if (titleImg && !titleImg->empty()) {
-        title = addChild(engine::Sprite::create(*titleImg));
+        title = addChild(engine::Sprite::create(corePicture(*titleImg)));
         title->setAnchorPoint({0.5f, 0.5f});
         title->setPosition(titlePoint(win));
     }
@@ -41,7 +42,7 @@ engine::Vec2 QYNode::closePoint(engine::Size panel) {
 void QYNode::makeCloseBtn(const std::string& url, engine::Vec2 at) {
     if (closeBtn)
         closeBtn->removeFromParent(true);
-    closeBtn = addChild(engine::Button::create(url));
+    closeBtn = addChild(engine::Button::create(corePicture(url)));
     closeBtn->setAnchorPoint({0.5f, 0.5f});
     closeBtn->setPosition(at);
     auto onClick = [this] {
@@ -63,7 +64,7 @@ void QYNode::showCloseBtn(bool visible) {
 void QYNode::setBgImg(const std::string& url, const engine::Rect& capInsets) {
     if (bg)
         bg->removeFromParent(true);
-    bg = addChild(engine::Scale9Sprite::create(url, capInsets), kBgZOrder);
+    bg = addChild(engine::Scale9Sprite::create(corePicture(url), capInsets), kBgZOrder);
     bg->setAnchorPoint({0, 0});
     bg->setPosition(0, 0);
     bg->setContentSize(screen());
@@ -77,7 +78,7 @@ void QYNode::setCloseBtn(const std::string& url) {
 void QYNode::setTitleStr(const std::string& str) {
     if (title)
         title->removeFromParent(true);
-    title = addChild(engine::Sprite::create(str));
+    title = addChild(engine::Sprite::create(corePicture(str)));
     title->setAnchorPoint({0.5f, 0.5f});
     title->setPosition(titlePoint(screen()));
 }

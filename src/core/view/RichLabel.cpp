@@ -1,5 +1,6 @@
 #include "core/view/RichLabel.h"
 
+#include "core/global/GlobalClient.h"
 #include "core/view/RichMarkup.h"
 
 #include <algorithm>
@@ -299,9 +300,11 @@ engine::Node* RichLabel::creatViewObj(engine::Json& params) {
         return addChild(std::move(label));
     }
 
-    auto button = engine::Button::create(kClickBack);
+    auto button = engine::Button::create(corePicture(kClickBack));
     button->setScale9Enabled(true);
-    const engine::Size box{params["width"].get<float>(), size};
+    // As tall as the drawn text (about 1.45 times the font size), so that the underline along
+    // the bottom of the background runs beneath the baseline, not through the letters.
+    const engine::Size box{params["width"].get<float>(), std::max(size, lastDrawn_.height)};
     button->setContentSize(box);
     button->setAnchorPoint({0, 1});
     button->setPosition(at);

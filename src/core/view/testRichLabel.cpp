@@ -1,5 +1,6 @@
 #include "core/view/testRichLabel.h"
 
+#include "core/global/GlobalClient.h"
 #include "core/view/RichLabel.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
@@ -23,7 +24,7 @@ testRichLabel::testRichLabel() {
 }
 
 engine::Button* testRichLabel::makeButton(const char* title, float x) {
-    auto button = engine::Button::create("img/ui00_all_promptX.png");
+    auto button = engine::Button::create(corePicture("img/ui00_all_promptX.png"));
     button->setScale9Enabled(true);
     button->setContentSize(kButtonSize);
     button->setTitleText(title);

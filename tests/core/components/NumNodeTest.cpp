@@ -91,6 +91,21 @@ TEST_F(NumNodeTest, WithoutPatternNothingIsDrawnButNumberIsKept) {
     EXPECT_FLOAT_EQ(*w, 1);
 }
 
+TEST_F(NumNodeTest, BuiltInSetsAreFoundInTheCoreFolderByThemselves) {
+    for (int d = 0; d < 10; ++d)
+        writePng("res/coreres/img/handwrite_number" + std::to_string(d) + ".png", 10 + d, 80);
+    writePng("res/coreres/img/handwrite3_numbercha.png", 20, 30);
+    ASSERT_EQ(engine::FileUtils::instance().searchPaths(), std::vector<std::string>{tmp / "res/"})
+        << "nobody has put the core folder on the list";
+
+    auto w = node->setInfo({.nums = 305, .type = NumNode::type::BlackF, .vix = true});
+    ASSERT_TRUE(w);
+    ASSERT_EQ(node->images().size(), 4u);
+    for (auto* img : node->images())
+        EXPECT_TRUE(img->hasImage());
+    EXPECT_FLOAT_EQ(*w, 10 + 1 + 13 + 1 + 10 + 1 + 15) << "half the sign, then the digits and their gaps";
+}
+
 TEST(NumNodePatterns, BuiltInSetsAndPlaceholders) {
     EXPECT_EQ(NumNode::patternOf(NumNode::type::BlackF), "img/handwrite_number%s.png");
     EXPECT_EQ(NumNode::patternOf(NumNode::type::Normal), "img/handwrite2_number%s.png");

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,15 @@ TEST(GlobalClientFolders, CoreFolderInsideTheResourceFolderIsFound) {
     EXPECT_EQ(engine::FileUtils::instance().searchPaths(), (std::vector<std::string>{res, res + "coreres/"}));
     gc.removeCorePathFromSearch();
     EXPECT_EQ(engine::FileUtils::instance().searchPaths(), std::vector<std::string>{res});
+
+    // Off the list, a core picture is still found in the core folder; a listed one wins.
+    std::filesystem::create_directories(root / "res/img");
+    std::filesystem::create_directories(root / "res/coreres/img");
+    for (const char* f : {"res/img/own.png", "res/coreres/img/own.png", "res/coreres/img/core.png"})
+        std::ofstream(root / f) << "x";
+    EXPECT_EQ(gc.corePicture("img/core.png"), res + "coreres/img/core.png");
+    EXPECT_EQ(gc.corePicture("img/own.png"), "img/own.png");
+    EXPECT_EQ(gc.corePicture("img/none.png"), "img/none.png");
 
     engine::FileUtils::reset();
 }

@@ -7,6 +7,7 @@
 #include "PeripheryFixture.h"
 #include "core/view/RichMarkup.h"
 #include "core/view/testRichLabel.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
@@ -85,10 +86,13 @@ TEST_F(RichLabelTest, MarkupPieceIsClickableAndHandsItsRecordToTheListener) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->getString(), "去看看");
     EXPECT_EQ(text->getColor(), (engine::Color3B{255, 0, 0}));
-    // Width floor((24 + 2) / 3) = 8 points a unit, height the font size.
+    // Width floor((24 + 2) / 3) = 8 points a unit; the record's height is the font size, the
+    // button is as tall as the drawn text, so that its underline runs beneath the letters.
     const auto& r = label->getRenderPieces()[0];
     EXPECT_FLOAT_EQ(button->getContentSize().width, 8 * r["breadth"].get<float>());
-    EXPECT_FLOAT_EQ(button->getContentSize().height, 24);
+    EXPECT_EQ(r["height"], 24);
+    EXPECT_FLOAT_EQ(button->getContentSize().height, text->getContentSize().height);
+    EXPECT_GT(button->getContentSize().height, 24);
 
     tap(button->convertToWorldSpace({4, 12}));
     ASSERT_EQ(clicked.size(), 1u);
@@ -276,16 +280,17 @@ TEST_F(RichLabelTest, ImagePieceTakesTheTextsPlaceAndBobs) {
     const float textWidth = engine::Label::measureTextWidth("星星", "Microsoft Yahei", 20);
     EXPECT_NEAR(image->getScaleX() * 20, textWidth, 1);
     EXPECT_FLOAT_EQ(image->getScaleY() * 40, 20);
-    EXPECT_FLOAT_EQ(image->getPositionY(), 20 - 4);
+    const float top = button->getContentSize().height;
+    EXPECT_FLOAT_EQ(image->getPositionY(), top - 4) << "4 below the button's top";
     EXPECT_NEAR(label->getLabelNumTab().at(2)->getPositionX(), textWidth, 1)
         << "the next piece leaves it room";
 
     advance(0.5f);
-    EXPECT_NEAR(image->getPositionY(), 18, 1e-3);
+    EXPECT_NEAR(image->getPositionY(), top - 2, 1e-3);
     advance(0.5f);
-    EXPECT_NEAR(image->getPositionY(), 16, 1e-3);
+    EXPECT_NEAR(image->getPositionY(), top - 4, 1e-3);
     auto* still = label->getLabelNumTab().at(2)->getChildByName("imageSprite");
-    EXPECT_FLOAT_EQ(still->getPositionY(), 16);
+    EXPECT_FLOAT_EQ(still->getPositionY(), top - 4);
 }
 
 TEST_F(RichLabelTest, ColoursAndCharacters) {
@@ -309,10 +314,36 @@ TEST_F(RichLabelTest, ColoursAndCharacters) {
     EXPECT_EQ(RichLabel::comminuteText("\xE4\xB8").first.size(), 1u) << "a cut character stays one";
 }
 
+TEST_F(RichLabelTest, ClickableTextIsUnderlinedBelowItsBaseline) {
+    ASSERT_TRUE(useGeneratedResources()) << "the generated resources: cmake --build <dir> --target assets";
+    ASSERT_FALSE(coreFolderOnList()) << "the label finds its underline by itself";
+    // Letters that stand on the baseline, none below it: the lowest red row is the baseline.
+    show({{"str", "[color=FF0000]Hello[/color]"}, {"fontSize", 40}});
+    auto& renderer = engine::Renderer::instance();
+    engine::Director::instance().drawScene(renderer);
+    const auto px = renderer.readPixels();
+    int baseline = -1, underlineTop = -1, underlineBottom = -1;
+    for (int y = 0; y < renderer.pixelHeight(); ++y) {
+        for (int x = 0; x < renderer.pixelWidth(); ++x) {
+            const std::uint8_t* p = &px[(static_cast<std::size_t>(y) * renderer.pixelWidth() + x) * 4];
+            if (p[0] > 180 && p[1] < 80 && p[2] < 80)
+                baseline = y;
+            if (p[2] > 100 && p[0] < 60) {
+                underlineBottom = y;
+                if (underlineTop < 0)
+                    underlineTop = y;
+            }
+        }
+    }
+    writeFrame("rich-label-underline");
+    ASSERT_GE(baseline, 0) << "the text is drawn";
+    ASSERT_GE(underlineTop, 0) << "the underline is drawn";
+    EXPECT_GT(underlineTop, baseline) << "the line runs beneath the letters, not through them";
+    EXPECT_LT(underlineBottom - baseline, 20) << "and close beneath them";
+}
+
 TEST_F(RichLabelTest, DemoSceneAndAFrameOfColouredClickableAndImagePieces) {
     ASSERT_TRUE(useGeneratedResources()) << "the generated resources: cmake --build <dir> --target assets";
-    core::G().GlobalClient->addCorePath("coreres");
-    core::G().GlobalClient->addCorePathToSearch();
     engine::Director::instance().replaceScene(std::make_unique<core::testRichLabel>());
     ticks(1);
     auto* demo = static_cast<core::testRichLabel*>(engine::Director::instance().getRunningScene());
@@ -327,7 +358,7 @@ TEST_F(RichLabelTest, DemoSceneAndAFrameOfColouredClickableAndImagePieces) {
         {{"text", "今天学会了"}, {"color", "FFFFFF"}},
         {{"text", "十五个单词"}, {"color", "FFD54F"}, {"type", 1}},
         {{"text", "，"}},
-        {{"text", "XX"}, {"type", 1}, {"image", "ui00_all_promptB1.png"}, {"effect", true}},
+        {{"text", "XX"}, {"type", 1}, {"image", "image/icon_book.png"}, {"effect", true}},
         {{"text", "继续加油吧！明天还有新的卡片在等着你。"}, {"color", "FF7043"}},
     });
     auto label = std::make_unique<RichLabel>(
