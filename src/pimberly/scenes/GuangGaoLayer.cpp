@@ -29,8 +29,9 @@ GuangGaoLayer::GuangGaoLayer(std::function<void(int)> onGame, std::function<void
     close_ = picture_->addChild(engine::Button::create("image/tk.png"));
     close_->setPosition(pic.width + 10, pic.height - 60);
     PimButtons::addClick(close_, std::move(onClose));
-    // At half the screen's width on the picture, not half the picture's.
-    games_[0] = addGame(picture_, "image/set/en_tuijian_02.png", {cx, 50}, 0);
+    // Laid out from the picture's own size: half the screen's width runs off the picture on a
+    // screen wider than 4:3.
+    games_[0] = addGame(picture_, "image/set/en_tuijian_02.png", {pic.width / 2, 50}, 0);
 
     games_[1] = addGame(this, "image/set/cn_tuijian_03.png", {cx - 260, 120}, 1);
     games_[2] = addGame(this, "image/set/en_tuijian_07.png", {cx, 120}, 4);

@@ -9,6 +9,7 @@
 #include "engine/anim/Armature.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/platform/fake/FakeChannelSdk.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
 #include "pimberly/manager/OtherAppsPage.h"
@@ -202,6 +203,27 @@ TEST_F(MainScenesTest, OverlayBlocksTheWheelAndKeepsOpenOnLinks) {
     tap(title->getWheel()->getPosition());
     ticks(2);
     EXPECT_EQ(engine::Director::instance().getRunningScene()->getName(), "BaseScene");
+}
+
+// The design height is 768 and the width follows the window: the picture's own button stays on it.
+TEST_F(MainScenesTest, OverlayButtonStaysOnItsPictureAtEveryWidth) {
+    for (int width : {1024, 1280, 1366, 1920}) {
+        engine::Renderer::install(engine::Renderer::createOffscreen(width, 768));
+        pim::GuangGaoLayer overlay([](int) {}, [] {});
+        const engine::Sprite* picture = overlay.getPicture();
+        const engine::Button* button = overlay.getGameButton(0);
+        const engine::Size p = picture->getContentSize(), b = button->getContentSize();
+        ASSERT_GT(b.width, 0);
+        const engine::Vec2 low = picture->convertToWorldSpace({0, 0});
+        const engine::Vec2 high = picture->convertToWorldSpace({p.width, p.height});
+        const engine::Vec2 left = button->convertToWorldSpace({0, 0});
+        const engine::Vec2 right = button->convertToWorldSpace({b.width, b.height});
+        EXPECT_GE(left.x, low.x) << width;
+        EXPECT_LE(right.x, high.x) << width;
+        EXPECT_GE(left.y, low.y) << width;
+        EXPECT_LE(right.y, high.y) << width;
+        EXPECT_NEAR((left.x + right.x) / 2, width / 2.0f, 1) << width;  // and centred on the screen
+    }
 }
 
 TEST_F(MainScenesTest, WheelOpensTheMapWhileStillRollingIn) {
