@@ -63,8 +63,13 @@ TEST_F(QYWarningTipTest, DefaultsGiveTwoButtonsCentredOnA480By300Panel) {
 
     ASSERT_EQ(tip->getButtons().size(), 2u);
     const float lefts[] = {157.5f, 322.5f};
+    const char* texts[] = {"确定", "取消"};
     for (int k = 0; k < 2; ++k) {
         auto* b = tip->getButtons()[k];
+        auto* text = dynamic_cast<engine::Label*>(b->getChildByName(QYWarningTip::kBtnTextName));
+        ASSERT_NE(text, nullptr) << "the blank default faces carry their texts";
+        EXPECT_EQ(text->getString(), texts[k]);
+        EXPECT_EQ(text->getPosition(), engine::Vec2(75, 30));
         EXPECT_EQ(b->getContentSize(), engine::Size(150, 60));
         EXPECT_FLOAT_EQ(b->getPositionX() - panel->getPositionX(), lefts[k]);
         EXPECT_FLOAT_EQ(b->getPositionY() - panel->getPositionY(), 40);
@@ -146,6 +151,8 @@ TEST_F(QYWarningTipTest, ButtonImagesScalesAndAnodeMessageByPosition) {
     EXPECT_FLOAT_EQ(face(0)->getScale(), 1);
     EXPECT_FLOAT_EQ(face(1)->getScale(), 2);
     EXPECT_EQ(face(1)->getPosition(), engine::Vec2(50, 25));
+    EXPECT_EQ(tip->getButtons()[0]->getChildByName(QYWarningTip::kBtnTextName), nullptr)
+        << "a caller's own faces get no text";
 }
 
 TEST_F(QYWarningTipTest, AMessageAndCallbacksAreRequired) {

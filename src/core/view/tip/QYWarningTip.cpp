@@ -1,5 +1,6 @@
 #include "core/view/tip/QYWarningTip.h"
 
+#include <iterator>
 #include <stdexcept>
 
 #include "core/effect/ButtonEffect.h"
@@ -18,6 +19,10 @@ constexpr float kInfoFontSize = 24;
 constexpr float kInfoSideMargin = 20;
 constexpr float kInfoTopDrop = 130;
 constexpr float kButtonRowY = 40;
+// The default faces are blank: their texts tell yes from no.
+constexpr const char* kDefaultBtnTexts[] = {"确定", "取消"};
+constexpr float kBtnTextSize = 28;
+constexpr engine::Color3B kBtnTextColor{93, 64, 55};  // dark brown reads on the orange face
 
 template <class T>
 const T* at(const std::vector<std::optional<T>>& list, int index) {
@@ -74,8 +79,10 @@ void QYWarningTip::writeDefaults() {
         engine::logError("QYWarningTip:setInfo btns 为空, 用默认的两个按钮");
         cfg.btns.reset();
     }
-    if (!cfg.btns)
+    if (!cfg.btns) {
         cfg.btns = std::vector<std::string>{kDefaultBtn, kDefaultBtn};
+        defaultBtns_ = true;
+    }
     if (!cfg.viewSize)
         cfg.viewSize = engine::Size{480, 300};
     if (!cfg.titleImg)
@@ -137,6 +144,13 @@ void QYWarningTip::addButtons() {
         face->setPosition(size.width / 2, size.height / 2);
         if (const float* scale = at(cfg.scales, k))
             face->setScale(*scale);
+        if (defaultBtns_ && k <= static_cast<int>(std::size(kDefaultBtnTexts))) {
+            auto* text = btn->addChild(engine::Label::create(kDefaultBtnTexts[k - 1], "", kBtnTextSize), 1,
+                                       kBtnTextName);
+            text->setColor(kBtnTextColor);
+            text->setAnchorPoint({0.5f, 0.5f});
+            text->setPosition(size.width / 2, size.height / 2);
+        }
 
         auto onClick = [this, k] {
             const auto& funs = *cfg.funs;

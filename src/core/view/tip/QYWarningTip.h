@@ -31,6 +31,8 @@ public:
     static constexpr const char* kDefaultBtn = "ui_title_buttonD3.png";
     static constexpr const char* kDefaultBtnBack = "ui00_all_buttonA1.png";
     static constexpr const char* kCoreFolder = "coreres";
+    // The text label on each default button ("确定", "取消").
+    static constexpr const char* kBtnTextName = "btnText";
 
     // The message: nothing (required, so setInfo fails), a text, or a node to show.
     using Info = std::variant<std::monostate, std::string, std::unique_ptr<engine::Node>>;
@@ -83,6 +85,7 @@ private:
     std::vector<engine::Button*> buttons_;
     bool built_ = false;
     bool onSearchPath_ = false;
+    bool defaultBtns_ = false;
 };
 
 }  // namespace core
