@@ -17,13 +17,18 @@ namespace {
 
 using Type = Widget::TouchEventType;
 
+constexpr Color4B kPressedGreen{0, 200, 0, 255};
+constexpr Color4B kNormalRed{200, 0, 0, 255};
+constexpr Color4B kDisabledGrey{90, 90, 90, 255};
+constexpr Color4B kBlack{0, 0, 0, 255};
+
 class ButtonTest : public test::SceneFixture {
 protected:
     void SetUp() override {
         SceneFixture::SetUp();
-        normal = writePng("normal.png", 100, 40, {200, 0, 0, 255});
-        pressed = writePng("pressed.png", 100, 40, {0, 200, 0, 255});
-        disabled = writePng("disabled.png", 100, 40, {90, 90, 90, 255});
+        normal = writePng("normal.png", 100, 40, kNormalRed);
+        pressed = writePng("pressed.png", 100, 40, kPressedGreen);
+        disabled = writePng("disabled.png", 100, 40, kDisabledGrey);
         button = scene->addChild(Button::create(normal, pressed, disabled), 1);
         button->setPosition({200, 200});  // covers (150, 180)–(250, 220)
         button->addTouchEventListener([this](Widget*, Type t) { events.push_back(name(t)); });
@@ -75,11 +80,11 @@ TEST_F(ButtonTest, TakesTheNormalImageSizeAndLooksPressedWhileHeld) {
     EXPECT_TRUE(button->isSwallowTouches());
     touches.touchBegan(scene, {200, 200});
     EXPECT_EQ(button->getDisplayState(), Button::State::PRESSED);
-    EXPECT_EQ(pixelAt(renderFrame(), 200, 200), Color4B(0, 200, 0, 255));
+    EXPECT_EQ(pixelAt(renderFrame(), 200, 200), kPressedGreen);
     touches.touchEnded({200, 200});
-    EXPECT_EQ(pixelAt(renderFrame(), 200, 200), Color4B(200, 0, 0, 255));
+    EXPECT_EQ(pixelAt(renderFrame(), 200, 200), kNormalRed);
     button->setEnabled(false);
-    EXPECT_EQ(pixelAt(renderFrame(), 200, 200), Color4B(90, 90, 90, 255));
+    EXPECT_EQ(pixelAt(renderFrame(), 200, 200), kDisabledGrey);
 
     // Without a disabled image the normal one turns grey.
     auto* plain = scene->addChild(Button::create(normal));
@@ -193,7 +198,7 @@ TEST_F(ButtonTest, MissingImagesLogAndDrawNothing) {
     EXPECT_EQ(lines.size(), 3u);
     EXPECT_EQ(b->getContentSize(), Size());
     EXPECT_FALSE(v->hasImage());
-    EXPECT_EQ(pixelAt(px, 600, 600), Color4B(0, 0, 0, 255));
+    EXPECT_EQ(pixelAt(px, 600, 600), kBlack);
 }
 
 }  // namespace

@@ -13,6 +13,9 @@ namespace engine {
 namespace {
 
 using Type = Widget::TouchEventType;
+
+constexpr Color4B kBlack{0, 0, 0, 255};
+constexpr Color4B kGreen{0, 255, 0, 255};
 constexpr float kStep = 1.f / 60;
 
 // The map's set-up: a horizontal, bounce-free view over the screen on a 5530-wide content, with
@@ -160,17 +163,17 @@ TEST_F(ScrollViewTest, OffsetIsSetAtOnceWithoutRangeCheckAndJumpsReachTheEnds) {
 
 TEST_F(ScrollViewTest, ClipsDrawingAndTouchesToTheView) {
     view->setContentSize({500, 768});
-    auto* far = view->addChild(Button::create(writePng("far.png", 100, 100, {0, 255, 0, 255})));
+    auto* far = view->addChild(Button::create(writePng("far.png", 100, 100, kGreen)));
     far->setPosition({700, 300});  // outside the 500-wide view
     int clicks = 0;
     far->addClickEventListener([&](Widget*) { ++clicks; });
     touches.touchBegan(scene, {700, 300});
     touches.touchEnded({700, 300});
     EXPECT_EQ(clicks, 0);
-    EXPECT_EQ(pixelAt(renderFrame(), 700, 300), Color4B(0, 0, 0, 255));
+    EXPECT_EQ(pixelAt(renderFrame(), 700, 300), kBlack);
 
     view->setInnerContainerPosition({-300, 0});
-    EXPECT_EQ(pixelAt(renderFrame(), 400, 300), Color4B(0, 255, 0, 255));
+    EXPECT_EQ(pixelAt(renderFrame(), 400, 300), kGreen);
     touches.touchBegan(scene, {400, 300});
     touches.touchEnded({400, 300});
     EXPECT_EQ(clicks, 1);
