@@ -1,195 +1,79 @@
 #include "engine/video/VideoDecoder.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libswscale/swscale.h>
-}
+#include <dlfcn.h>
+
+#include <filesystem>
+#include <system_error>
 
 #include "engine/base/Log.h"
+#include "engine/video/VideoStream.h"
+
+#ifndef PIM_MODULE_DIR
+#define PIM_MODULE_DIR ""
+#endif
 
 namespace engine {
-
-struct VideoDecoder::Impl {
-    AVFormatContext* format = nullptr;
-    AVCodecContext* codec = nullptr;
-    SwsContext* sws = nullptr;
-    AVFrame* frame = nullptr;
-    AVPacket* packet = nullptr;
-    std::string path;
-    int stream = -1;
-    double timeBase = 0;
-    bool draining = false;
-    std::int64_t decoded = 0;
-    std::int64_t expected = 0;  // from the container, 0 when it does not say
-
-    ~Impl() {
-        if (sws)
-            sws_freeContext(sws);
-        if (frame)
-            av_frame_free(&frame);
-        if (packet)
-            av_packet_free(&packet);
-        if (codec)
-            avcodec_free_context(&codec);
-        if (format)
-            avformat_close_input(&format);
-    }
-
-    // The next decoded picture into `frame`; false at the end or on an error (logged).
-    bool receive() {
-        for (;;) {
-            int r = avcodec_receive_frame(codec, frame);
-            if (r == 0) {
-                ++decoded;
-                return true;
-            }
-            if (r == AVERROR_EOF)
-                return ended();
-            if (r != AVERROR(EAGAIN)) {
-                logError("video decoding failed");
-                return false;
-            }
-            if (draining)
-                return ended();
-            r = av_read_frame(format, packet);
-            if (r < 0) {
-                draining = true;
-                avcodec_send_packet(codec, nullptr);
-                continue;
-            }
-            if (packet->stream_index == stream)
-                avcodec_send_packet(codec, packet);
-            av_packet_unref(packet);
-        }
-    }
-
-    // A cut file reads like a short one; only the container's frame count tells them apart.
-    bool ended() {
-        if (expected > 0 && decoded < expected) {
-            logError("video is cut short (" + std::to_string(decoded) + " of " + std::to_string(expected) +
-                     " frames): " + path);
-            expected = 0;
-        }
-        return false;
-    }
-};
-
 namespace {
 
-bool sizeUsable(int width, int height) {
-    return width > 0 && height > 0 && av_image_check_size(width, height, 0, nullptr) == 0;
+void logLine(const char* line) {
+    logError(line);
 }
 
-// A damaged stream may open with an unknown pixel format, which the scaler aborts on.
-bool formatUsable(int format) {
-    const auto f = static_cast<AVPixelFormat>(format);
-    return f != AV_PIX_FMT_NONE && sws_isSupportedInput(f) > 0;
+// The module where the build put it, else beside the running program.
+OpenVideoStreamFn loadModule() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    std::string reason = "not found";
+    for (const fs::path& dir : {fs::path(PIM_MODULE_DIR), self.parent_path()}) {
+        const fs::path file = dir / kVideoModuleName;
+        if (dir.empty() || !fs::is_regular_file(file, ec))
+            continue;
+        void* handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
+        void* entry = handle ? dlsym(handle, kOpenVideoStreamSymbol) : nullptr;
+        if (entry)
+            return reinterpret_cast<OpenVideoStreamFn>(entry);
+        reason = dlerror();
+    }
+    logError(std::string("video module cannot be loaded (") + kVideoModuleName + "): " + reason);
+    return nullptr;
+}
+
+// Loaded once for the process and never unloaded: streams it made may still be alive.
+OpenVideoStreamFn videoModule() {
+    static const OpenVideoStreamFn open = loadModule();
+    return open;
 }
 
 }  // namespace
 
+VideoDecoder::VideoDecoder(std::unique_ptr<VideoStream> stream) : stream_(std::move(stream)) {
+    width_ = stream_->width();
+    height_ = stream_->height();
+    pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+}
+
 VideoDecoder::~VideoDecoder() = default;
 
 std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::string& path) {
-    auto d = std::unique_ptr<VideoDecoder>(new VideoDecoder());
-    d->impl_ = std::make_unique<Impl>();
-    Impl& m = *d->impl_;
-    if (avformat_open_input(&m.format, path.c_str(), nullptr, nullptr) < 0) {
-        logError("video not readable: " + path);
+    const OpenVideoStreamFn openStream = videoModule();
+    if (!openStream) {
+        logError("video cannot be decoded: " + path);
         return nullptr;
     }
-    if (avformat_find_stream_info(m.format, nullptr) < 0) {
-        logError("video has no stream information: " + path);
+    std::unique_ptr<VideoStream> stream(openStream(path.c_str(), logLine));
+    if (!stream)
         return nullptr;
-    }
-    const AVCodec* codec = nullptr;
-    m.stream = av_find_best_stream(m.format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
-    if (m.stream < 0 || !codec) {
-        logError("video has no video stream: " + path);
-        return nullptr;
-    }
-    AVStream* st = m.format->streams[m.stream];
-    m.codec = avcodec_alloc_context3(codec);
-    if (!m.codec || avcodec_parameters_to_context(m.codec, st->codecpar) < 0) {
-        logError("video codec cannot be opened: " + path);
-        return nullptr;
-    }
-    // One thread keeps decoding deterministic and cheap for the small clips the game plays.
-    m.codec->thread_count = 1;
-    if (avcodec_open2(m.codec, codec, nullptr) < 0) {
-        logError("video codec cannot be opened: " + path);
-        return nullptr;
-    }
-    d->width_ = m.codec->width;
-    d->height_ = m.codec->height;
-    if (!sizeUsable(d->width_, d->height_)) {
-        logError("video has no picture size: " + path);
-        return nullptr;
-    }
-    if (!formatUsable(m.codec->pix_fmt)) {
-        logError("video pixel format not supported: " + path);
-        return nullptr;
-    }
-    m.timeBase = av_q2d(st->time_base);
-    m.path = path;
-    m.expected = st->nb_frames;
-    m.frame = av_frame_alloc();
-    m.packet = av_packet_alloc();
-    d->pixels_.assign(static_cast<size_t>(d->width_) * d->height_ * 4, 0);
-    // Only a clip whose first picture decodes and converts counts as playable; it is handed out
-    // by the first nextFrame().
-    if (!m.frame || !m.packet || !m.receive() || !d->convert()) {
-        logError("video has no playable first frame: " + path);
-        return nullptr;
-    }
-    d->firstPending_ = true;
-    return d;
-}
-
-bool VideoDecoder::convert() {
-    Impl& m = *impl_;
-    AVFrame* f = m.frame;
-    if (!sizeUsable(f->width, f->height) || !formatUsable(f->format)) {
-        av_frame_unref(f);
-        logError("video frame has no usable picture");
-        return false;
-    }
-    // Each picture is scaled to the size the clip opened with, whatever its own size or format.
-    m.sws = sws_getCachedContext(m.sws, f->width, f->height, static_cast<AVPixelFormat>(f->format), width_,
-                                 height_, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-    if (!m.sws) {
-        av_frame_unref(f);
-        logError("video frame cannot be converted");
-        return false;
-    }
-    uint8_t* dst[1] = {pixels_.data()};
-    int stride[1] = {width_ * 4};
-    sws_scale(m.sws, f->data, f->linesize, 0, f->height, dst, stride);
-    const int64_t pts = f->best_effort_timestamp;
-    frameTime_ = pts == AV_NOPTS_VALUE ? frameTime_ + 1.0 / 25 : pts * m.timeBase;
-    av_frame_unref(f);
-    return true;
+    return std::unique_ptr<VideoDecoder>(new VideoDecoder(std::move(stream)));
 }
 
 bool VideoDecoder::nextFrame() {
-    if (firstPending_) {
-        firstPending_ = false;
-        return true;
-    }
-    return impl_->receive() && convert();
+    return stream_->nextFrame(pixels_, frameTime_);
 }
 
 bool VideoDecoder::rewind() {
-    Impl& m = *impl_;
-    if (av_seek_frame(m.format, m.stream, 0, AVSEEK_FLAG_BACKWARD) < 0)
+    if (!stream_->rewind())
         return false;
-    avcodec_flush_buffers(m.codec);
-    m.draining = false;
-    firstPending_ = false;
-    m.decoded = 0;
-    m.expected = m.format->streams[m.stream]->nb_frames;
     frameTime_ = -1;
     return true;
 }

@@ -1,11 +1,14 @@
 #pragma once
-// Decodes the video stream of a file frame by frame into RGBA pixels (no sound track).
+// Decodes the video stream of a file frame by frame into RGBA pixels (no sound track), through
+// the libav module that the first clip loads.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
+
+class VideoStream;
 
 class VideoDecoder {
 public:
@@ -24,15 +27,12 @@ public:
     bool rewind();
 
 private:
-    VideoDecoder() = default;
-    bool convert();  // the decoded picture into pixels_
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
+    explicit VideoDecoder(std::unique_ptr<VideoStream> stream);
+    std::unique_ptr<VideoStream> stream_;
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint8_t> pixels_;
     double frameTime_ = -1;
-    bool firstPending_ = false;
 };
 
 }  // namespace engine
