@@ -139,8 +139,12 @@ SurfacePtr cardPicture(const Context& ctx, int house, int card, int size, bool g
         pic = emoji(ctx, parts[1], size * 86 / 100);
         if (pic) {
             Canvas marked(std::move(pic));
+            // The mark's centre as a share of the picture (from its top left); a white edge keeps
+            // it seen on red hair as on a yellow foot.
             float rx = std::stof(parts[2]) * marked.width(), ry = std::stof(parts[3]) * marked.height();
-            marked.ring(rx, ry, marked.width() * 0.14f, marked.width() * 0.035f, Color::hex(0xff3b30));
+            float r = marked.width() * 0.14f, w = marked.width() * 0.035f;
+            marked.ring(rx, ry, r, w * 1.8f, kWhite);
+            marked.ring(rx, ry, r, w, Color::hex(0xff3b30));
             pic = marked.release();
         }
     } else if (parts.size() == 2 && parts[0] == "paint") {
