@@ -109,3 +109,14 @@ TEST(ParentRead, SeventeenRowsFromIntroductionHeaderToContactBlock) {
         EXPECT_TRUE(page[i].value("text", "").starts_with("——")) << ids[i];
     }
 }
+
+// A parent reads the introduction to decide: it says what the game does, not the opposite. The
+// title shows the other apps by itself once a day, the test result shows the time taken and the
+// reminder counts the minutes played.
+TEST(ParentRead, TheIntroductionSaysWhatTheGameDoes) {
+    const std::string intro = contentTable("pimberly.config.parentRead").at(1).value("text", "");
+    for (const char* untrue : {"没有广告", "没有计时", "无广告"})
+        EXPECT_EQ(intro.find(untrue), std::string::npos) << untrue;
+    for (const char* told : {"其他应用", "每天", "时间", "分钟", "休息"})
+        EXPECT_NE(intro.find(told), std::string::npos) << told;
+}
