@@ -2,15 +2,17 @@
 
 #include "core/global/Globals.h"
 #include "core/manager/GameAgent.h"
+#include "core/net/Secrets.h"
 #include "engine/base/Guard.h"
 #include "engine/base/Log.h"
 
 namespace core {
 namespace {
 
+// An error's text may be a request's fields or a reply as JSON: its secrets are masked.
 void printError(const std::string& errorMessage, const std::string& traceback) {
-    engine::log(std::string(kErrorPrefix) + errorMessage + "\n");
-    engine::log(traceback);
+    engine::log(std::string(kErrorPrefix) + redactText(errorMessage) + "\n");
+    engine::log(redactText(traceback));
 }
 
 }  // namespace

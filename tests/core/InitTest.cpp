@@ -163,6 +163,13 @@ TEST_F(Init, ErrorHandlersFrameTheirLines) {
     EXPECT_EQ(lines.front().size(), 40u);
     EXPECT_EQ(lines.back(), std::string(40, '-'));
     EXPECT_FALSE(logged("客户端bug统计"));  // standalone: reported nowhere
+
+    // An error whose text is a record prints it with its secrets masked.
+    lines.clear();
+    engine::reportUncaught(R"({"form":{"password":"pw-err"}})", R"(["JSESSIONID",{"JSESSIONID":"pw-s"}])");
+    EXPECT_TRUE(logged(R"({"form":{"password":"******"}})"));
+    EXPECT_TRUE(logged(R"(["JSESSIONID",{"JSESSIONID":"******"}])"));
+    EXPECT_FALSE(logged("pw-"));
 }
 
 TEST_F(Init, HostModeReportsErrorsOffWindowsAndHooksTheHostCallbacks) {

@@ -4,6 +4,7 @@
 
 #include "core/global/Globals.h"
 #include "core/net/QYHttp.h"
+#include "core/net/Secrets.h"
 #include "core/platform/HostInterface.h"
 #include "core/platform/QuilloryNative.h"
 #include "core/protocol/coreprotocol.h"
@@ -79,11 +80,13 @@ void GameAgent::clienBugTongji(const std::string& errorMessage, const engine::Js
     // Linux is a desktop like Windows: a developer's machine, not a player's, so no reports.
     if (platform == "windows" || platform == "linux" || !G().IS_QUILLORY_PLAT)
         return;
-    const std::string trace =
-        trackbackmsg.is_string() ? trackbackmsg.get<std::string>() : engine::encodeJson(trackbackmsg);
+    // What the report carries may hold a request's fields or a reply: no secret leaves in it.
+    const std::string message = redactText(errorMessage);
+    const std::string trace = trackbackmsg.is_string() ? redactText(trackbackmsg.get<std::string>())
+                                                       : engine::encodeJson(redactSecrets(trackbackmsg));
     const std::string frame = "客户端bug统计" + std::string(41, '-');
     engine::log(frame);
-    engine::log(errorMessage);
+    engine::log(message);
     engine::log(trace);
     engine::log(frame);
 
@@ -91,7 +94,7 @@ void GameAgent::clienBugTongji(const std::string& errorMessage, const engine::Js
     if (const auto* login = loginRecord()) {
         engine::Json copy = *login;  // a copy: the record keeps its password
         copy.erase("password");
-        context["userData"] = copy;
+        context["userData"] = redactSecrets(copy);
     }
     if (auto v = HostInterface::hotUpdateVersion())
         context["hpversion"] = *v;
@@ -99,7 +102,7 @@ void GameAgent::clienBugTongji(const std::string& errorMessage, const engine::Js
     context["mac"] = G().coreUUID;
     if (platform == "android" && G().IS_CHANNEL_SDK)
         context["channelId"] = engine::ChannelSdk::instance().channelId();
-    const engine::Json msg = {{"errorMessage", errorMessage}, {"trackbackmsg", trace}};
+    const engine::Json msg = {{"errorMessage", message}, {"trackbackmsg", trace}};
     if (G().https)
         G().https->pushData({{"function_id", coreprotocol::clentBugTongjiCode},
                              {"err_time", deviceNow()},

@@ -1,6 +1,7 @@
 #include "core/manager/Log.h"
 
 #include "core/global/Globals.h"
+#include "core/net/Secrets.h"
 #include "engine/base/Guard.h"
 #include "engine/base/Log.h"
 #include "engine/net/ByteBuffer.h"
@@ -9,12 +10,13 @@
 namespace core {
 namespace {
 
+// Secrets are masked: the lines go to a developers' server as well as to the local log.
 std::string textOf(const engine::Json& v) {
     if (v.is_null())
         return "nil";
     if (v.is_string())
-        return v.get<std::string>();
-    return engine::encodeJson(v);
+        return redactText(v.get<std::string>());
+    return engine::encodeJson(redactSecrets(v));
 }
 
 }  // namespace
@@ -91,12 +93,14 @@ void Log::print(const std::vector<engine::Json>& values) {
     sendLog(line);
 }
 
-void Log::printf(const std::string& text) {
+void Log::printf(const std::string& formatted) {
+    const std::string text = redactText(formatted);
     engine::log(text);
     sendLog(text);
 }
 
-void Log::printError(const std::string& text) {
+void Log::printError(const std::string& formatted) {
+    const std::string text = redactText(formatted);
     engine::logError(text);
     if (connected_)
         sendLog("ERROR: " + text + "\n" + engine::currentStackTrace(2));

@@ -7,6 +7,7 @@
 
 #include "core/global/Globals.h"
 #include "core/manager/SGDownManager.h"
+#include "core/net/Secrets.h"
 #include "engine/base/Log.h"
 #include "engine/data/Md5.h"
 #include "engine/device/Device.h"
@@ -77,7 +78,7 @@ std::optional<std::string> SGDown::safeRelative(const std::string& path) {
 }
 
 void SGDown::enter(const engine::Json& config) {
-    engine::log("SGDown-config" + engine::encodeJson(config));
+    engine::log("SGDown-config" + engine::encodeJson(redactSecrets(config)));
     downing_ = false;
     isStopDown_ = false;
     config_ = config;

@@ -1,6 +1,5 @@
 #include "core/net/QYHttp.h"
 
-#include <cctype>
 #include <cmath>
 #include <ctime>
 
@@ -9,6 +8,7 @@
 #include "core/manager/GameAgent.h"
 #include "core/manager/MessageManager.h"
 #include "core/net/QYCookie.h"
+#include "core/net/Secrets.h"
 #include "engine/base/Log.h"
 
 namespace core {
@@ -53,15 +53,9 @@ std::string shownText(const Json& v) {
     return out;
 }
 
-// Secrets never reach a log line, whichever request carries them.
-bool isSecretKey(std::string key) {
-    for (auto& c : key)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return key == "password" || key == "jsessionid";
-}
-
-std::string fieldLine(const char* arrows, const std::string& key, const std::string& value) {
-    return std::string(arrows) + "key:[" + key + "] | var:[" + (isSecretKey(key) ? "******" : value) + "]";
+// A field as logged: a secret's value masked, also deep inside a record or JSON text.
+std::string fieldLine(const char* arrows, const std::string& key, const std::string& shown) {
+    return std::string(arrows) + "key:[" + key + "] | var:[" + (isSecretKey(key) ? kRedacted : shown) + "]";
 }
 
 std::string localDateTime() {
@@ -139,9 +133,8 @@ void QYHttp::sendNextHttp() {
         for (const auto& [key, value] : head.data.items()) {
             if (value.is_null())
                 continue;
-            const std::string text = formText(value);
-            engine::log(fieldLine("发送>>>>", key, text));
-            request.form.emplace_back(key, text);
+            engine::log(fieldLine("发送>>>>", key, formText(redactSecrets(value))));
+            request.form.emplace_back(key, formText(value));
         }
         if (jar)
             request.cookie = QYCookie::header(*jar);  // an empty jar: an empty header
@@ -200,7 +193,7 @@ void QYHttp::onCompletedHttp(const engine::HttpEvent& event) {
         return;
     }
     for (const auto& [key, value] : reply->items())
-        engine::log(fieldLine("接收<<<<", key, shownText(value)));
+        engine::log(fieldLine("接收<<<<", key, shownText(redactSecrets(value))));
     if (announce(MessageManager::msg(CoreMesgType::httpData, {{"data", *reply}})))
         sendNextHttp();
 }

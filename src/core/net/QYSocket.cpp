@@ -6,6 +6,7 @@
 #include "core/global/CoreGlobal.h"
 #include "core/global/Globals.h"
 #include "core/manager/MessageManager.h"
+#include "core/net/Secrets.h"
 #include "engine/base/Log.h"
 #include "engine/net/ByteBuffer.h"
 #include "engine/scene/Scheduler.h"
@@ -127,7 +128,7 @@ void QYSocket::sendNextSocket() {
             entry.data.is_object() ? entry.data.value("function_id", engine::Json()) : engine::Json();
         const std::string text = engine::encodeJson(payload);
         engine::log("发送>>>>key:[function_id] | var:[" + idText(rawId) + "]");
-        engine::log("发送>>>>key:[data] | var:[" + text + "]");
+        engine::log("发送>>>>key:[data] | var:[" + engine::encodeJson(redactSecrets(payload)) + "]");
         const auto id = functionIdOf(rawId);
         if (!id) {
             // Nothing a server could route: drop it and let the next one go.
@@ -188,7 +189,7 @@ void QYSocket::onData(const engine::TcpEvent& event) {
 
 void QYSocket::parsePacketsBack(std::int32_t functionId, const std::string& text) {
     engine::log("接收<<<<key:[function_id] | var:[" + std::to_string(functionId) + "]");
-    engine::log("接收<<<<key:[data] | var:[" + text + "]");
+    engine::log("接收<<<<key:[data] | var:[" + redactText(text) + "]");
     engine::Json payload = {{"function_id", functionId}};
     if (auto decoded = engine::decodeJson(text))
         payload["data"] = std::move(*decoded);

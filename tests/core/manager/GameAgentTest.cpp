@@ -120,6 +120,28 @@ TEST_F(Agent, ErrorReportsGoOutInHostModeOffWindows) {
     }
 }
 
+TEST_F(Agent, AReportCarriesNoSecretAtAnyDepth) {
+    setPlatform("android");
+    core::G().IS_QUILLORY_PLAT = true;
+    logIn();
+    core::G().userData["coreUserData"]["device"] = {{"jsessionid", "pw-cookie"}};
+    agent().clienBugTongji(R"({"reply":{"password":"pw-msg"}})",
+                           Json::array({{{"form", {{"password", "pw-trace"}}}}, "/url", false}));
+    ASSERT_TRUE(settle());
+    const auto seen = server.seen();
+    ASSERT_EQ(seen.size(), 1u);
+    const auto& r = seen[0];
+    const auto context = engine::decodeJson(r.field("os_type"));
+    ASSERT_TRUE(context);
+    EXPECT_EQ((*context)["userData"]["device"]["jsessionid"], "******");
+    const auto err = engine::decodeJson(r.field("err_msg"));
+    ASSERT_TRUE(err);
+    EXPECT_EQ((*err)["errorMessage"], R"({"reply":{"password":"******"}})");
+    EXPECT_EQ((*err)["trackbackmsg"], R"([{"form":{"password":"******"}},"/url",false])");
+    EXPECT_FALSE(logged("pw-"));
+    EXPECT_EQ(core::G().userData["coreUserData"]["device"]["jsessionid"], "pw-cookie");
+}
+
 TEST_F(Agent, ABurstOfErrorsGivesOneReport) {
     setPlatform("android");
     core::G().IS_QUILLORY_PLAT = true;

@@ -205,6 +205,31 @@ TEST_F(Http, ARequestWithoutFunctionIdIsDroppedAndReportedInHostMode) {
     }
 }
 
+TEST_F(Http, SecretsAtAnyDepthStayOutOfTheLogAndTheReportButReachTheServer) {
+    setPlatform("android");
+    core::G().IS_QUILLORY_PLAT = true;
+    server.reply([](int, const httplib::Request& req, httplib::Response& res) {
+        res.set_content("{\"function_id\":" + req.get_param_value("function_id") +
+                            R"(,"result":0,"user":{"login":{"password":"pw-reply"}}})",
+                        "application/json");
+    });
+    const Json login = {{"name", "kid"}, {"auth", {{"password", "pw-rec"}}}};
+    https().pushData({{"function_id", 30000}, {"login", login}, {"text", R"([{"Password":"pw-text"}])"}},
+                     "/a");
+    https().pushData({{"login", login}}, "/a");  // no function id: reported, with its fields
+    ASSERT_TRUE(settle());
+
+    const auto seen = server.seen();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0].field("login"), engine::encodeJson(login)) << "the form keeps the real value";
+    EXPECT_EQ(seen[0].field("text"), R"([{"Password":"pw-text"}])");
+    EXPECT_EQ(seen[1].field("function_id"), "30005");
+    EXPECT_EQ(seen[1].field("err_msg").find("pw-"), std::string::npos) << seen[1].field("err_msg");
+    EXPECT_TRUE(logged(R"(发送>>>>key:[login] | var:[{"name":"kid","auth":{"password":"******"}}])"));
+    EXPECT_TRUE(logged(R"(接收<<<<key:[user] | var:[{"password":"******"}_])"));
+    EXPECT_FALSE(logged("pw-"));
+}
+
 TEST_F(Http, RetryEntriesTryTenTimesSingleTriesOnce) {
     server.reply([](int, const httplib::Request&, httplib::Response& res) { res.status = 500; });
     https().pushData({{"function_id", 30000}, {"userid", 7}}, "/a", true);

@@ -77,6 +77,20 @@ TEST_F(RealTimeLogTest, FramesCountTheTextBytesAlone) {
     EXPECT_TRUE(logged("boom"));
 }
 
+TEST_F(RealTimeLogTest, SecretsAreMaskedInEveryKindOfLine) {
+    connect();
+    readFrame();
+    rt.print({"login", engine::Json{{"user", {{"password", "pw-1"}}}}});
+    EXPECT_EQ(readFrame(),
+              "login\t"
+              R"({"user":{"password":"******"}})");
+    rt.printf(R"({"JSESSIONID":"pw-2"})");
+    EXPECT_EQ(readFrame(), R"({"JSESSIONID":"******"})");
+    rt.printError(R"([{"password":"pw-3"}])");
+    EXPECT_EQ(readFrame().rfind(R"(ERROR: [{"password":"******"}])", 0), 0u);
+    EXPECT_FALSE(logged("pw-"));
+}
+
 TEST_F(RealTimeLogTest, LinesWhileTheConnectionIsDownAreDropped) {
     connect();
     readFrame();

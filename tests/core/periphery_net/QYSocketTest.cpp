@@ -202,6 +202,19 @@ TEST_F(QYSocketTest, RefusedFrameLengthDropsTheConnectionAndReconnects) {
     EXPECT_EQ(sockets.buffer().pending(), 0u);
 }
 
+TEST_F(QYSocketTest, SecretsInFramesStayOutOfTheLog) {
+    connectToPeer();
+    sockets.pushData({{"function_id", 5}, {"data", {{"login", {{"password", "pw-out"}}}}}});
+    const std::string sent = frame(5, R"({"login":{"password":"pw-out"}})");
+    EXPECT_EQ(peer.read(sent.size()), sent) << "the frame carries the real value";
+    peer.write(frame(6, R"({"user":{"password":"pw-in"}})"));
+    ASSERT_TRUE(pollUntil([&] { return data().size() == 1; }));
+    EXPECT_EQ(data()[0]["data"]["user"]["password"], "pw-in");
+    EXPECT_TRUE(logged(R"(发送>>>>key:[data] | var:[{"login":{"password":"******"}}])"));
+    EXPECT_TRUE(logged(R"(接收<<<<key:[data] | var:[{"user":{"password":"******"}}])"));
+    EXPECT_FALSE(logged("pw-"));
+}
+
 TEST_F(QYSocketTest, NullRequestIsRefusedByAssertion) {
     try {
         sockets.pushData(nullptr);
