@@ -56,6 +56,10 @@ public:
         binary[10] = '\0';
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
+        // stop() before the server runs is lost and would leave the destructor waiting for ever.
+        const auto until = Clock::now() + std::chrono::seconds(3);
+        while (!server.is_running() && Clock::now() < until)
+            std::this_thread::yield();
     }
     ~TestServer() {
         {
