@@ -76,6 +76,10 @@ std::unique_ptr<Renderer> Renderer::createWindow(const std::string& title, int w
         SDL_DestroyWindow(w);
         return nullptr;
     }
+    // Says which of SDL's renderers draws: the window tests check that each one is the one asked for.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) == 0)
+        logInfo(std::string("renderer: ") + info.name);
     int pw = widthPx, ph = heightPx;
     SDL_GetRendererOutputSize(r, &pw, &ph);
     return std::unique_ptr<Renderer>(new Renderer(w, r, nullptr, pw, ph));
