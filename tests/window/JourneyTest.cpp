@@ -18,25 +18,25 @@ TEST_P(Journey, TitleMapHouseStudyAndTheExitAlert) {
     ASSERT_EQ(game->failure(), "");
     ASSERT_TRUE(game->waitLog("renderer: " + GetParam())) << game->tail();
 
-    expectScreen(*game, "title_overlay");
+    ASSERT_TRUE(shows(*game, "title_overlay"));
     game->tap(at.overlayClose.x, at.overlayClose.y);
-    expectScreen(*game, "title");
+    ASSERT_TRUE(shows(*game, "title"));
     game->tap(at.wheel.x, at.wheel.y);
     ASSERT_TRUE(game->waitLog("MapScene: offset 0")) << game->tail();
-    expectScreen(*game, "map_bubble");
+    ASSERT_TRUE(shows(*game, "map_bubble"));
     game->tap(at.bubbleClose.x, at.bubbleClose.y);
-    expectScreen(*game, "map");
+    ASSERT_TRUE(shows(*game, "map"));
     game->tap(at.house1.x, at.house1.y);
     ASSERT_TRUE(game->waitLog("BigDialog: house 1")) << game->tail();
-    expectScreen(*game, "house_dialog");
+    ASSERT_TRUE(shows(*game, "house_dialog"));
     game->tap(at.enter.x, at.enter.y);
     ASSERT_TRUE(game->waitLog("MapScene: offset 0 kept")) << game->tail();
     // SDL's software renderer (the headless frames') draws this screen's background with its
     // upper-right half shifted; the choose panel over it is drawn right by both.
-    expectScreen(*game, "study", kSameMoment, kChoosePanel);
+    ASSERT_TRUE(shows(*game, "study", kSameMoment, kChoosePanel));
     game->tap(at.home.x, at.home.y);
     ASSERT_TRUE(game->waitLog("MapScene: offset 0", 3)) << game->tail();
-    expectScreen(*game, "map");
+    ASSERT_TRUE(shows(*game, "map"));
 
     // Escape is the back key: the exit alert is a window of its own. "NO" keeps the map running.
     game->key("Escape");
@@ -51,7 +51,7 @@ TEST_P(Journey, TitleMapHouseStudyAndTheExitAlert) {
     x_->focus(alert->id);
     x_->key("Escape");
     EXPECT_TRUE(waitFor([&] { return !x_->windowExists(alert->id); }, kBound));
-    expectScreen(*game, "map");
+    ASSERT_TRUE(shows(*game, "map"));
     EXPECT_TRUE(game->process().running());
     EXPECT_EQ(game->count("统计登出"), 0);
 

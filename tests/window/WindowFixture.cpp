@@ -45,15 +45,19 @@ std::unique_ptr<GameWindow> WindowTest::start(std::vector<std::string> options,
     return game;
 }
 
-void WindowTest::expectScreen(GameWindow& game, const std::string& shot, double maxShare, Box box) {
+bool WindowTest::shows(GameWindow& game, const std::string& shot, double maxShare, Box box) {
     const Frame ref = reference(shot);
-    ASSERT_FALSE(ref.empty()) << "no reference shot " << shot;
+    if (ref.empty()) {
+        ADD_FAILURE() << "no reference shot " << shot;
+        return false;
+    }
     double share = 1;
     const bool shown = game.waitScreen(ref, box, shot, maxShare, share);
     std::cout << "frame " << shot << ": " << share * 100 << "% of the pixels differ\n";
     EXPECT_TRUE(shown) << "the window never showed " << shot << ": " << share * 100
                        << "% of its pixels differ (see " << dir_ << "shots/" << shot << ".png)\n"
                        << game.tail();
+    return shown;
 }
 
 }  // namespace window_test

@@ -27,8 +27,9 @@ protected:
     std::unique_ptr<GameWindow> start(std::vector<std::string> options = {},
                                       std::map<std::string, std::string> env = {});
 
-    // Waits until the window shows the reference shot, in the box when one is given.
-    void expectScreen(GameWindow& game, const std::string& shot, double maxShare = kSameMoment, Box box = {});
+    // Waits until the window shows the reference shot, in the box when one is given; a failure
+    // says what differed.
+    bool shows(GameWindow& game, const std::string& shot, double maxShare = kSameMoment, Box box = {});
 
     std::string dir_;  // with a trailing '/'
     std::unique_ptr<XServer> x_;
