@@ -72,6 +72,12 @@ std::string windowTitle(Display* d, Window w) {
     return title;
 }
 
+// A window may go between listing it and asking about it (SDL makes short-lived ones while it
+// looks for a renderer); Xlib's default handler would end the test for that.
+int ignoreXError(Display*, XErrorEvent*) {
+    return 0;
+}
+
 }  // namespace
 
 XServer::XServer(const std::string& logFile) {
@@ -97,6 +103,7 @@ XServer::XServer(const std::string& logFile) {
         return;
     }
     name_ = ":" + number;
+    XSetErrorHandler(ignoreXError);
     display_ = XOpenDisplay(name_.c_str());
     if (!display_) {
         failure_ = "cannot connect to Xvfb on " + name_;
