@@ -7,6 +7,7 @@
 
 #include "core/global/Globals.h"
 #include "core/manager/SGDownManager.h"
+#include "core/net/QYCookie.h"
 #include "core/net/Secrets.h"
 #include "engine/base/Log.h"
 #include "engine/data/Md5.h"
@@ -31,6 +32,18 @@ std::string lower(std::string s) {
 
 std::string joined(const std::string& folder, const std::string& file) {
     return folder.empty() ? file : folder + "/" + file;
+}
+
+// A relative path with each segment URL-escaped, so a name with a space, "#" or "?" is asked for
+// as itself; the slashes between segments stay as they are.
+std::string escapedPath(const std::string& path) {
+    std::string out;
+    std::size_t start = 0;
+    for (std::size_t slash = path.find('/'); slash != std::string::npos; slash = path.find('/', start)) {
+        out += QYCookie::urlEncode(path.substr(start, slash - start)) + "/";
+        start = slash + 1;
+    }
+    return out + QYCookie::urlEncode(path.substr(start));
 }
 
 std::string processorTime() {
@@ -132,10 +145,10 @@ void SGDown::downNextFile(const FileEntry* lastData) {
 std::string SGDown::urlOf(const FileEntry& entry) const {
     const std::string platform = platformFolder(engine::Device::instance().platformName());
     if (entry.shell)
-        return textField(config_, "serverPath") + "/" + textField(config_, "gameName") + "/" + platform +
-               "/" + entry.fileName;
-    return textField(shellConfig_, "serverPath") + textField(shellConfig_, "gameName") + "/" + platform +
-           "/" + entry.pfile + "/" + entry.fileName;
+        return textField(config_, "serverPath") + "/" + escapedPath(textField(config_, "gameName")) + "/" +
+               platform + "/" + escapedPath(entry.fileName);
+    return textField(shellConfig_, "serverPath") + escapedPath(textField(shellConfig_, "gameName")) + "/" +
+           platform + "/" + escapedPath(entry.pfile) + "/" + escapedPath(entry.fileName);
 }
 
 std::string SGDown::targetOf(const FileEntry& entry) const {

@@ -119,6 +119,27 @@ TEST_F(SGDownManagerTest, MissingAndChangedFilesAreFetchedUnchangedOnesLeft) {
     EXPECT_EQ(server->allHits(), hits);
 }
 
+TEST_F(SGDownManagerTest, NamesThatAreNoPlainUrlTextAreFetchedAsThemselves) {
+    const std::map<std::string, std::string> names = {
+        {"img_a b.png", "a b.png"},   {"img_#1.png", "#1.png"},        {"img_what?.png", "what?.png"},
+        {"img_100%.png", "100%.png"}, {"deep_c+d&e.png", "c+d&e.png"}, {"img_小熊.png", "小熊.png"}};
+    std::map<std::string, std::string> listed;
+    for (const auto& [key, file] : names) {
+        const std::string folder = key.rfind("deep_", 0) == 0 ? "my dir/sub#2" : "image";
+        server->put("pim/android/" + folder + "/" + file, "bytes of " + file);
+        listed[key] = "bytes of " + file;
+    }
+    putManifest(listed, {{"img", "image"}, {"deep", "my dir/sub#2"}});
+    EXPECT_TRUE(down->pushConfig(config()));
+    ASSERT_TRUE(pollUntil([&] { return ended(); })) << "every file fetched, none retried for ever";
+    EXPECT_EQ(heardOf(core::CoreMesgType::checkFileOk).size(), 1u);
+    for (const auto& [key, file] : names) {
+        const std::string folder = key.rfind("deep_", 0) == 0 ? "my dir/sub#2" : "image";
+        SCOPED_TRACE(file);
+        EXPECT_EQ(cached(folder + "/" + file), "bytes of " + file);
+        EXPECT_EQ(server->hitsOf("pim/android/" + folder + "/" + file), 1);
+    }
+}
 TEST_F(SGDownManagerTest, FailedOrCorruptFetchesAreFetchedAgain) {
     for (int status : {404, 200 /* wrong bytes */}) {
         SCOPED_TRACE(status);
