@@ -44,10 +44,17 @@ public:
             server_.Post(path, [this, path](const httplib::Request& req, httplib::Response& res,
                                             const httplib::ContentReader& reader) {
                 std::string body;
-                reader([&](const char* data, size_t length) {
-                    body.append(data, length);
-                    return body.size() <= kMaxBody;
+                bool tooLarge = false;
+                const bool whole = reader([&](const char* data, size_t length) {
+                    tooLarge = body.size() + length > kMaxBody;
+                    if (!tooLarge)
+                        body.append(data, length);
+                    return !tooLarge;
                 });
+                if (tooLarge || !whole) {
+                    refuse(path, tooLarge, res);
+                    return;
+                }
                 httplib::Params params;
                 httplib::detail::parse_query_text(body, params);
                 serve(path, req, Form(params.begin(), params.end()), res);
@@ -130,6 +137,16 @@ private:
                     field(form, "function_id").value_or("").c_str(), reply["result"].dump().c_str());
         std::fflush(stdout);
         res.set_content(reply.dump(), "application/json");
+    }
+
+    // Only a whole body is read as a form: part of one could pass for a shorter record.
+    static void refuse(const std::string& path, bool tooLarge, httplib::Response& res) {
+        std::printf("%s refused: %s\n", path.c_str(),
+                    tooLarge ? "body over the size limit" : "body did not arrive whole");
+        std::fflush(stdout);
+        res.status = tooLarge ? 413 : 400;
+        res.set_header("Connection", "close");  // the rest of the body is never read
+        res.set_content(tooLarge ? "request body too large" : "incomplete request body", "text/plain");
     }
 
     Json save(const Form& form, Json reply) {

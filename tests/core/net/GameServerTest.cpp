@@ -69,6 +69,26 @@ TEST_F(WithGameServer, SavesAndFetchesTheGameDataInOneSession) {
     EXPECT_EQ(heard.back().second["data"], "");  // nothing kept for that user
 }
 
+TEST_F(WithGameServer, ABodyOverTheLimitIsRefusedAndNothingIsStored) {
+    RunningServer game(dir / "store.json");
+    useServer(game);
+    const Json kept = {{"OnFirst_key", true}};
+    https().pushData({{"function_id", 30000}, {"userid", 77}, {"gameid", 2}, {"data", kept}},
+                     core::coreprotocol::smallGameUrl);
+    ASSERT_TRUE(settle());
+    // The record's start would read as a whole form: only the size gives it away.
+    const std::string huge(gameserver::GameServer::kMaxBody, 'x');
+    https().pushData({{"function_id", 30000}, {"userid", 77}, {"gameid", 2}, {"data", {{"n", huge}}}},
+                     core::coreprotocol::smallGameUrl);
+    https().pushData({{"function_id", 30001}, {"userid", 77}, {"gameid", 2}},
+                     core::coreprotocol::smallGameUrl);
+    ASSERT_TRUE(settle(8));
+    EXPECT_EQ(names(), (std::vector<std::string>{"httpData", "httpFailed", "httpData"}));
+    EXPECT_TRUE(logged("StatusCode:[413]"));
+    EXPECT_EQ(game.server.stored("77", "2"), engine::encodeJson(kept)) << "the old record, whole";
+    EXPECT_EQ(heard[2].second["data"], engine::encodeJson(kept));
+}
+
 TEST_F(WithGameServer, TheServersTimeReachesTheClock) {
     RunningServer game("");
     useServer(game);
