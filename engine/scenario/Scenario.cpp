@@ -5,6 +5,8 @@
 #include <map>
 #include <sstream>
 
+#include "engine/scenario/AudioExpectation.h"
+
 namespace engine {
 namespace {
 
@@ -25,12 +27,22 @@ const std::map<std::string, Shape>& shapes() {
         {"foreground", {K::Foreground, 0, false}},
         {"shot", {K::Shot, 0, true}},
         {"expect-scene", {K::ExpectScene, 0, true}},
+        {"expect-music", {K::ExpectMusic, 0, true}},
+        {"expect-effect", {K::ExpectEffect, 0, true}},
         {"alert", {K::Alert, 1, false}},
         {"expect-log", {K::ExpectLog, 0, true}},
         {"expect-no-log", {K::ExpectNoLog, 0, true}},
         {"expect-exit", {K::ExpectExit, 0, false}},
     };
     return m;
+}
+
+std::optional<AudioExpectation::Channel> audioChannel(ScenarioStep::Kind kind) {
+    if (kind == ScenarioStep::Kind::ExpectMusic)
+        return AudioExpectation::Channel::Music;
+    if (kind == ScenarioStep::Kind::ExpectEffect)
+        return AudioExpectation::Channel::Effect;
+    return std::nullopt;
 }
 
 std::string trim(const std::string& s) {
@@ -81,6 +93,9 @@ std::variant<Scenario, std::string> Scenario::parse(const std::string& text, con
         } else if (!rest.empty()) {
             return where("unexpected '" + rest + "' after '" + verb + "'");
         }
+        if (auto channel = audioChannel(step.kind))
+            if (auto bad = AudioExpectation::malformed(*channel, step.text))
+                return where(*bad);
         const bool timed = step.kind == ScenarioStep::Kind::Wait || step.kind == ScenarioStep::Kind::Drag;
         if (timed && step.numbers.back() < 0)
             return where("a time cannot be negative");

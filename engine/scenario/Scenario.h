@@ -17,6 +17,9 @@ struct ScenarioStep {
         Foreground,   // foreground
         Shot,         // shot NAME
         ExpectScene,  // expect-scene NAME
+        // expect-music FILE [loop|once] | none; expect-effect FILE | none (the recorded audio)
+        ExpectMusic,
+        ExpectEffect,
         Alert,        // alert BUTTON    answers the pending native alert
         ExpectLog,    // expect-log TEXT    a log line since the start contains TEXT
         ExpectNoLog,  // expect-no-log TEXT

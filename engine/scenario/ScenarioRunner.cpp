@@ -4,8 +4,10 @@
 #include <cstdio>
 
 #include "engine/app/Application.h"
+#include "engine/audio/recording/RecordingAudio.h"
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
+#include "engine/scenario/AudioExpectation.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 
@@ -93,6 +95,9 @@ bool ScenarioRunner::runStep(const ScenarioStep& s, std::string& failure) {
             }
             return true;
         }
+        case K::ExpectMusic:
+        case K::ExpectEffect:
+            return expectAudio(s, failure);
         case K::Alert:
             if (!Device::instance().answerPendingAlert(static_cast<int>(s.numbers[0]))) {
                 failure = "no alert waits for an answer";
@@ -117,6 +122,21 @@ bool ScenarioRunner::runStep(const ScenarioStep& s, std::string& failure) {
                 return false;
             }
             return true;
+    }
+    return true;
+}
+
+bool ScenarioRunner::expectAudio(const ScenarioStep& s, std::string& failure) {
+    const auto* audio = dynamic_cast<const RecordingAudio*>(&Audio::instance());
+    if (!audio) {
+        failure = "the audio is not recorded";
+        return false;
+    }
+    const auto channel = s.kind == ScenarioStep::Kind::ExpectMusic ? AudioExpectation::Channel::Music
+                                                                   : AudioExpectation::Channel::Effect;
+    if (auto why = AudioExpectation::mismatch(*audio, channel, s.text)) {
+        failure = *why;
+        return false;
     }
     return true;
 }

@@ -22,6 +22,7 @@ public:
 
 private:
     bool runStep(const ScenarioStep& step, std::string& failure);
+    bool expectAudio(const ScenarioStep& step, std::string& failure);
     void frames(int count);
 
     Application& app_;

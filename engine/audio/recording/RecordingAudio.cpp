@@ -151,6 +151,19 @@ std::vector<std::string> RecordingAudio::callStrings() const {
     return out;
 }
 
+std::map<int, RecordingAudio::EffectState> RecordingAudio::unstoppedEffects() const {
+    std::map<int, EffectState> sounding;
+    for (const auto& c : calls_) {
+        if (c.op == Op::PlayEffect)
+            sounding[c.effectId] = {c.file, c.loop};
+        else if (c.op == Op::StopEffect)
+            sounding.erase(c.effectId);
+        else if (c.op == Op::StopAllEffects)
+            sounding.clear();
+    }
+    return sounding;
+}
+
 void RecordingAudio::record(AudioCall::Op op, const std::string& file, bool loop, int effectId,
                             float volume) {
     AudioCall call;

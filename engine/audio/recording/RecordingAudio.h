@@ -59,6 +59,9 @@ public:
     [[nodiscard]] bool musicPaused() const { return musicPaused_; }
     // Looped effects still playing, by id; whether effects are paused.
     [[nodiscard]] const std::map<int, EffectState>& loopingEffects() const { return looping_; }
+    // Effects started and not stopped since (by id, from the log): with no clock, a one-shot
+    // effect counts as sounding until a stop cuts it, as it would if it were long enough.
+    [[nodiscard]] std::map<int, EffectState> unstoppedEffects() const;
     [[nodiscard]] bool effectsPaused() const { return effectsPaused_; }
     // Full path of a resource name, or "" (logged) when there is none.
     [[nodiscard]] static std::string resolve(const std::string& file);

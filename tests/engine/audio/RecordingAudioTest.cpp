@@ -52,15 +52,19 @@ TEST_F(RecordingAudioTest, EffectsLoopedAndStopped) {
     EXPECT_NE(once, loop1);
     EXPECT_NE(loop1, loop2);
     EXPECT_EQ(audio.loopingEffects().size(), 2u);  // a one-shot is over at once
+    EXPECT_EQ(audio.unstoppedEffects().size(), 3u) << "but not stopped";
 
     audio.stopEffect(loop1);
     ASSERT_EQ(audio.loopingEffects().size(), 1u);
+    EXPECT_EQ(audio.unstoppedEffects().count(loop1), 0u);
+    EXPECT_EQ(audio.unstoppedEffects().at(once).file, "music/a.wav");
     EXPECT_EQ(audio.loopingEffects().begin()->second.file, "music/start.mp3");
     audio.pauseAll();
     EXPECT_TRUE(audio.effectsPaused());
     audio.resumeAll();
     audio.stopAllEffects();
     EXPECT_TRUE(audio.loopingEffects().empty());
+    EXPECT_TRUE(audio.unstoppedEffects().empty());
 
     const auto& calls = audio.calls();
     ASSERT_EQ(calls.size(), 10u);
