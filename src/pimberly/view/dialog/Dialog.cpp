@@ -68,6 +68,16 @@ Dialog::Dialog(Config cfg) : num_(cfg.num), mark_(cfg.mark), callback_(cfg.callb
     nodeLayer_->setPosition(0, 0);
     UIinit(cfg);
     initTouch();
+    engine::logInfo("Dialog: form " + std::to_string(num_) + " shown" + shownNumbers());
+}
+
+// What the result's numbers show, for the log: a run's outcome can be read without a picture.
+std::string Dialog::shownNumbers() const {
+    if (!accuracy_ || !right_ || !wrong_ || !minutes_ || !seconds_)
+        return "";
+    return ": " + std::to_string(accuracy_->getNums()) + "%, " + std::to_string(right_->getNums()) +
+           " right, " + std::to_string(wrong_->getNums()) + " wrong, " + std::to_string(minutes_->getNums()) +
+           " min " + std::to_string(seconds_->getNums()) + " s";
 }
 
 void Dialog::initBg(float width, float height) {
@@ -198,6 +208,7 @@ void Dialog::close() {
     if (closed_)
         return;
     closed_ = true;
+    engine::logInfo("Dialog: form " + std::to_string(num_) + " closed");
     if (onClose_ && callback_)
         callback_(kBackToChoose);
     if (getParent())

@@ -75,6 +75,7 @@ private:
     void buildLearnt(const Config& param);
     void buildLearnFirst();
     void buildResult(const Config& param);
+    [[nodiscard]] std::string shownNumbers() const;
     engine::Label* addText(engine::Node* parent, const std::string& text, float size, engine::Color3B color,
                            engine::Vec2 at);
 
