@@ -39,7 +39,10 @@ sanitize: deps
 
 bench: assets
 	@cmake --build $(BUILD) --target benches
-	@for b in $(BUILD)/bench/*_bench; do $$b; done
+	@# Without a display the OpenGL frames go through Xvfb (and Mesa) when it is installed.
+	@for b in $(BUILD)/bench/*_bench; do \
+	  if [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null; then xvfb-run -a $$b; else $$b; fi; \
+	done
 
 contact-sheet: assets
 	@cmake --build $(BUILD) --target contact-sheet

@@ -1,15 +1,12 @@
 // A frame of 500 turning sprites through the director and renderer, against the same quads sent
-// straight to SDL's software renderer (both give the same pixels). BM_EngineToRawRatio reports
-// engine time over raw time; the argument is the sprite's side in pixels, small sprites showing
-// the engine's own cost rather than the rasteriser's.
+// straight to SDL's software renderer, one SDL_RenderCopyExF each (both give the same pixels).
+// BM_EngineToRawRatio reports engine time over raw time; the argument is the sprite's side in pixels, small
+// sprites showing the engine's own cost rather than the rasteriser's.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cmath>
 #include <memory>
-#include <numbers>
-#include <vector>
 
 #include "engine/action/RepeatForever.h"
 #include "engine/action/RotateTo.h"
@@ -73,7 +70,7 @@ public:
     }
 };
 
-// The same quads by hand: one textured triangle list per frame, as the renderer's batch would be.
+// The same quads by hand: one turned copy per sprite.
 class RawFrame {
 public:
     explicit RawFrame(int side) : renderer_(Renderer::createOffscreen(1024, 768)), side_(side) {
@@ -81,41 +78,24 @@ public:
         texture_ = SDL_CreateTextureFromSurface(renderer_->sdl(), checker);
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
         SDL_FreeSurface(checker);
-        vertices_.resize(kSprites * 4);
-        indices_.reserve(kSprites * 6);
-        for (int i = 0; i < kSprites; ++i)
-            for (int k : {0, 1, 2, 0, 2, 3})
-                indices_.push_back(i * 4 + k);
     }
     ~RawFrame() { SDL_DestroyTexture(texture_); }
     void run() {
         angle_ += kDegreesPerSecond * kDt;
-        const float rad = -angle_ * std::numbers::pi_v<float> / 180;
-        const float c = std::cos(rad), s = std::sin(rad), h = side_ / 2.f;
-        const Vec2 corners[4] = {{-h, -h}, {h, -h}, {h, h}, {-h, h}};
-        const float uv[4][2] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-        for (int i = 0; i < kSprites; ++i) {
-            const Vec2 p = placeOf(i);
-            for (int k = 0; k < 4; ++k) {
-                SDL_Vertex& v = vertices_[i * 4 + k];
-                v.position = {p.x + c * corners[k].x - s * corners[k].y,
-                              768 - (p.y + s * corners[k].x + c * corners[k].y)};
-                v.color = {255, 255, 255, 255};
-                v.tex_coord = {uv[k][0], uv[k][1]};
-            }
-        }
         SDL_SetRenderDrawColor(renderer_->sdl(), 0, 0, 0, 255);
         SDL_RenderClear(renderer_->sdl());
-        SDL_RenderGeometry(renderer_->sdl(), texture_, vertices_.data(), static_cast<int>(vertices_.size()),
-                           indices_.data(), static_cast<int>(indices_.size()));
+        const float h = side_ / 2.f;
+        for (int i = 0; i < kSprites; ++i) {
+            const Vec2 p = placeOf(i);
+            const SDL_FRect dst{p.x - h, 768 - p.y - h, 2 * h, 2 * h};
+            SDL_RenderCopyExF(renderer_->sdl(), texture_, nullptr, &dst, angle_, nullptr, SDL_FLIP_NONE);
+        }
     }
 
 private:
     std::unique_ptr<Renderer> renderer_;
     int side_;
     SDL_Texture* texture_ = nullptr;
-    std::vector<SDL_Vertex> vertices_;
-    std::vector<int> indices_;
     float angle_ = 0;
 };
 

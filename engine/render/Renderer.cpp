@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/base/Log.h"
+#include "engine/render/DrawRecording.h"
 
 namespace engine {
 
@@ -26,6 +27,11 @@ constexpr float kSquareEps = 1e-4f;
 // so that a copy covers exactly the pixels its two triangles would.
 float pixelEdge(float x) {
     return std::ceil(x - 0.5f);
+}
+
+float wholeIfNear(float v) {
+    const float r = std::round(v);
+    return std::fabs(v - r) < 1e-3f ? r : v;
 }
 
 }  // namespace
@@ -101,6 +107,11 @@ void Renderer::beginFrame(Color4B clear) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
+    if (recording_) {
+        recording_->clear();
+        recording_->calls.push_back({.kind = DrawCall::Kind::Clip});
+        recording_->calls.push_back({.kind = DrawCall::Kind::Clear, .color = clear});
+    }
     drawCalls_ = 0;
 }
 
@@ -184,7 +195,10 @@ void Renderer::drawImage(SDL_Texture* texture, const Rect& src, const Affine& wo
             return;
         dst = {x0, y0, x1 - x0, y1 - y0};
     } else {
-        dst = {c.x - w / 2, c.y - ht / 2, w, ht};
+        // A size a hair off whole pixels (float noise of the turn) would make SDL scale the image
+        // before turning it.
+        const float sw = wholeIfNear(w), sh = wholeIfNear(ht);
+        dst = {c.x - sw / 2, c.y - sh / 2, sw, sh};
     }
 
     flush();
@@ -197,6 +211,8 @@ void Renderer::drawImage(SDL_Texture* texture, const Rect& src, const Affine& wo
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
         SDL_RenderFillRectF(renderer_, &dst);
         ++drawCalls_;
+        if (recording_)
+            recording_->calls.push_back({.kind = DrawCall::Kind::Fill, .dst = dst, .color = color, .blend = blend});
         return;
     }
     const int sx0 = static_cast<int>(std::lround(src.minX())),
@@ -209,12 +225,22 @@ void Renderer::drawImage(SDL_Texture* texture, const Rect& src, const Affine& wo
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
     SDL_SetTextureBlendMode(texture, sdlBlend(blend));
-    if (level && flip == SDL_FLIP_NONE)
+    const bool plain = level && flip == SDL_FLIP_NONE;
+    const double degrees = level ? 0.0 : angle * 180 / M_PI;
+    if (plain)
         SDL_RenderCopyF(renderer_, texture, &from, &dst);
     else
-        SDL_RenderCopyExF(renderer_, texture, &from, &dst, level ? 0.0 : angle * 180 / M_PI, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyExF(renderer_, texture, &from, &dst, degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
     ++drawCalls_;
+    if (recording_)
+        recording_->calls.push_back({.kind = plain ? DrawCall::Kind::Copy : DrawCall::Kind::CopyEx,
+                                     .texture = texture,
+                                     .src = from,
+                                     .dst = dst,
+                                     .angle = degrees,
+                                     .flip = static_cast<SDL_RendererFlip>(flip),
+                                     .color = color,
+                                     .blend = blend});
 }
 
 void Renderer::drawImageAsQuad(SDL_Texture* texture, const Rect& src, const Affine& world, const Rect& local,
@@ -253,6 +279,18 @@ void Renderer::flush() {
                           reinterpret_cast<const SDL_Color*>(rgba_.data()), sizeof(SDL_Color),
                           batch_.texture ? uv_.data() : nullptr, 2 * sizeof(float), n, nullptr, 0, 0);
     ++drawCalls_;
+    if (recording_) {
+        auto& rec = *recording_;
+        rec.calls.push_back({.kind = DrawCall::Kind::Triangles,
+                             .texture = batch_.texture,
+                             .blend = batch_.blend,
+                             .first = static_cast<int>(rec.vertices.size()),
+                             .count = n});
+        for (int i = 0; i < n; ++i) {
+            const Color4B c = rgba_[i];
+            rec.vertices.push_back({{xy_[2 * i], xy_[2 * i + 1]}, {c.r, c.g, c.b, c.a}, {uv_[2 * i], uv_[2 * i + 1]}});
+        }
+    }
     xy_.clear();
     rgba_.clear();
     uv_.clear();
@@ -261,6 +299,8 @@ void Renderer::flush() {
 void Renderer::applyClip() {
     if (clips_.empty()) {
         SDL_RenderSetClipRect(renderer_, nullptr);
+        if (recording_)
+            recording_->calls.push_back({.kind = DrawCall::Kind::Clip});
         return;
     }
     const Rect& c = clips_.back();
@@ -269,6 +309,8 @@ void Renderer::applyClip() {
     if (r.w <= 0 || r.h <= 0)
         r = {0, 0, 0, 0};
     SDL_RenderSetClipRect(renderer_, &r);
+    if (recording_)
+        recording_->calls.push_back({.kind = DrawCall::Kind::Clip, .clip = r, .clipped = true});
 }
 
 void Renderer::pushClip(const Rect& designRect) {

@@ -22,6 +22,8 @@ struct SDL_Texture;
 
 namespace engine {
 
+struct DrawRecording;
+
 enum class BlendMode { Alpha, Additive };
 
 struct Vertex {
@@ -67,6 +69,9 @@ public:
     [[nodiscard]] std::vector<std::uint8_t> readPixels() const;  // RGBA rows, top first
     bool screenshot(const std::string& pngPath) const;
     [[nodiscard]] int drawCallsLastFrame() const { return drawCallsLast_; }
+    // Every SDL call of the frames that follow goes into `recording` too (each frame starts it
+    // afresh); null stops it. The recording stays the caller's.
+    void setRecording(DrawRecording* recording) { recording_ = recording; }
 
 private:
     Renderer(SDL_Window* w, SDL_Renderer* r, SDL_Surface* target, int widthPx, int heightPx);
@@ -93,6 +98,7 @@ private:
     std::vector<Rect> clips_;  // in pixels, top-left origin
     int drawCalls_ = 0;
     int drawCallsLast_ = 0;
+    DrawRecording* recording_ = nullptr;
 };
 
 }  // namespace engine
