@@ -41,7 +41,8 @@ bench: assets
 	@cmake --build $(BUILD) --target benches
 	@# Without a display the OpenGL frames go through Xvfb (and Mesa) when it is installed.
 	@for b in $(BUILD)/bench/*_bench; do \
-	  if [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null; then xvfb-run -a $$b; else $$b; fi; \
+	  case "$$b" in *opengl*) [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null && b="xvfb-run -a $$b";; esac; \
+	  $$b; \
 	done
 
 contact-sheet: assets
