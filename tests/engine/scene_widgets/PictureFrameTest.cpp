@@ -106,6 +106,17 @@ TEST_F(PictureFrameTest, MirroredTurnedAndTintedPicturesTakeTheRightTexels) {
          [](int x, int y) { return texel(x, kH - 1 - y); }},
         {"turned half a turn", [](Sprite& s) { s.setRotation(180); },
          [](int x, int y) { return texel(kW - 1 - x, kH - 1 - y); }},
+        {"a square of it turned a quarter",
+         [](Sprite& s) {
+             s.setTextureRect(Rect(0, 0, 256, 256));
+             s.setRotation(90);
+         },
+         [](int x, int y) {
+             // Clockwise: the square's top row becomes its right column.
+             const int i = x - (kW - 256) / 2, j = y - (kH - 256) / 2;
+             return i >= 0 && i < 256 && j >= 0 && j < 256 ? texel(j, 255 - i) : Color4B{0, 0, 0, 255};
+         },
+         1},  // SDL's own turn may take the texel next door
         {"tinted red at half opacity",
          [](Sprite& s) {
              s.setColor({255, 0, 0});
