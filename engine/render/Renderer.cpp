@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/base/Log.h"
 #include "engine/render/DrawRecording.h"
@@ -226,7 +227,7 @@ void Renderer::drawImage(SDL_Texture* texture, const Rect& src, const Affine& wo
     SDL_SetTextureAlphaMod(texture, color.a);
     SDL_SetTextureBlendMode(texture, sdlBlend(blend));
     const bool plain = level && flip == SDL_FLIP_NONE;
-    const double degrees = level ? 0.0 : angle * 180 / M_PI;
+    const double degrees = level ? 0.0 : angle * 180 / std::numbers::pi;
     if (plain)
         SDL_RenderCopyF(renderer_, texture, &from, &dst);
     else
