@@ -213,7 +213,8 @@ void Renderer::drawImage(SDL_Texture* texture, const Rect& src, const Affine& wo
         SDL_RenderFillRectF(renderer_, &dst);
         ++drawCalls_;
         if (recording_)
-            recording_->calls.push_back({.kind = DrawCall::Kind::Fill, .dst = dst, .color = color, .blend = blend});
+            recording_->calls.push_back(
+                {.kind = DrawCall::Kind::Fill, .dst = dst, .color = color, .blend = blend});
         return;
     }
     const int sx0 = static_cast<int>(std::lround(src.minX())),
@@ -231,7 +232,8 @@ void Renderer::drawImage(SDL_Texture* texture, const Rect& src, const Affine& wo
     if (plain)
         SDL_RenderCopyF(renderer_, texture, &from, &dst);
     else
-        SDL_RenderCopyExF(renderer_, texture, &from, &dst, degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyExF(renderer_, texture, &from, &dst, degrees, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
     ++drawCalls_;
     if (recording_)
         recording_->calls.push_back({.kind = plain ? DrawCall::Kind::Copy : DrawCall::Kind::CopyEx,
@@ -289,7 +291,8 @@ void Renderer::flush() {
                              .count = n});
         for (int i = 0; i < n; ++i) {
             const Color4B c = rgba_[i];
-            rec.vertices.push_back({{xy_[2 * i], xy_[2 * i + 1]}, {c.r, c.g, c.b, c.a}, {uv_[2 * i], uv_[2 * i + 1]}});
+            rec.vertices.push_back(
+                {{xy_[2 * i], xy_[2 * i + 1]}, {c.r, c.g, c.b, c.a}, {uv_[2 * i], uv_[2 * i + 1]}});
         }
     }
     xy_.clear();
