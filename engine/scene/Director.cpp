@@ -1,6 +1,10 @@
 #include "engine/scene/Director.h"
 
+#include <utility>
+
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -49,6 +53,7 @@ void Director::applyPendingScene() {
             running_->onExit();
         running_->cleanup();
         removed_.push_back(std::unique_ptr<Node>(running_.release()));
+        sceneReplaced_ = true;
     }
     running_ = std::move(next);
     running_->onEnter();
@@ -69,6 +74,17 @@ void Director::tick(float dt) {
     ticking_ = false;
     ++frames_;
     purgeRemoved();
+    if (std::exchange(sceneReplaced_, false))
+        releaseUnusedImages();
+}
+
+// Once the old scene is gone, what only the caches still hold belongs to no live node: every
+// screen visited would otherwise stay in memory. A later use loads it again.
+void Director::releaseUnusedImages() {
+    if (SpriteFrameCache::installed())
+        SpriteFrameCache::instance().removeUnusedSpriteFrames();
+    if (TextureCache::installed())
+        TextureCache::instance().removeUnused();
 }
 
 void Director::drawScene(Renderer& renderer, Color4B clear) {

@@ -1,6 +1,7 @@
 #pragma once
 // Runs one scene at a time. replaceScene takes effect at the next frame: the new scene has been
-// built by then; the old scene's exit runs, then the new scene's enter.
+// built by then; the old scene's exit runs, then the new scene's enter. When that frame ends and
+// the old scene is destroyed, the textures and sprite frames that no live node holds are released.
 //
 //   Director::instance().runWithScene(MyScene::create());
 //   Director::instance().tick(1.f / 60);
@@ -52,6 +53,7 @@ public:
 
 private:
     void applyPendingScene();
+    void releaseUnusedImages();
 
     std::unique_ptr<Scene> running_;
     std::unique_ptr<Scene> pending_;
@@ -62,6 +64,7 @@ private:
     unsigned long frames_ = 0;
     bool ended_ = false;
     bool ticking_ = false;
+    bool sceneReplaced_ = false;
 };
 
 }  // namespace engine
