@@ -169,7 +169,8 @@ void Renderer::drawImage(SDL_Texture* texture, const Rect& src, const Affine& wo
         drawImageAsQuad(texture, src, world, local, color, blend, flipX, flipY);
         return;
     }
-    const Vec2 br = tl + across + down;
+    // Straight from its local corner, so that two images sharing an edge snap it alike.
+    const Vec2 br = toPixels(right, bottom);
     const Vec2 c = (tl + br) * 0.5f;
     const float ex = (std::fabs(across.x) + std::fabs(down.x)) / 2,
                 ey = (std::fabs(across.y) + std::fabs(down.y)) / 2;
@@ -190,8 +191,8 @@ void Renderer::drawImage(SDL_Texture* texture, const Rect& src, const Affine& wo
 
     SDL_FRect dst;
     if (level) {
-        const float x0 = pixelEdge(c.x - w / 2), x1 = pixelEdge(c.x + w / 2);
-        const float y0 = pixelEdge(c.y - ht / 2), y1 = pixelEdge(c.y + ht / 2);
+        const float x0 = pixelEdge(std::min(tl.x, br.x)), x1 = pixelEdge(std::max(tl.x, br.x));
+        const float y0 = pixelEdge(std::min(tl.y, br.y)), y1 = pixelEdge(std::max(tl.y, br.y));
         if (x1 <= x0 || y1 <= y0)
             return;
         dst = {x0, y0, x1 - x0, y1 - y0};

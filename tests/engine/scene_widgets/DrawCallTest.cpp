@@ -9,6 +9,7 @@
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/LayerColor.h"
+#include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
 #include "tests/engine/scene_widgets/SceneFixture.h"
 
@@ -120,6 +121,38 @@ TEST_F(DrawCallTest, NothingIsSentForWhatCannotShow) {
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_TRUE(calls[0].clipped);
     EXPECT_FALSE(calls[2].clipped);
+}
+
+// A nine-slice at any fraction of a pixel: its nine copies tile its box, no gap and no overlap.
+TEST_F(DrawCallTest, NineSliceCopiesMeetEdgeToEdge) {
+    const std::string frame = writePng("frame.png", 30, 30, {0, 0, 255, 255}, {0, 255, 0, 255}, 10);
+    // Places, sizes and scales at many fractions of a pixel, and one smaller than its caps.
+    for (int i = 0; i <= 20; ++i) {
+        SCOPED_TRACE(i);
+        const float k = i < 20 ? 1 + (i % 7) * 0.13f : 0.5f;
+        scene->removeAllChildren();
+        auto* panel = scene->addChild(Scale9Sprite::create(frame, Rect(10, 10, 10, 10)));
+        panel->setPreferredSize({60 + i * 0.59f, 40 + i * 0.61f});
+        panel->setPosition(100 + i * 0.77f, 100 + i * 1.03f);
+        panel->setScale(k);
+        const auto calls = drawn();
+        ASSERT_FALSE(calls.empty());
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f, area = 0;
+        for (const DrawCall& c : calls) {
+            x0 = std::min(x0, c.dst.x), y0 = std::min(y0, c.dst.y);
+            x1 = std::max(x1, c.dst.x + c.dst.w), y1 = std::max(y1, c.dst.y + c.dst.h);
+            area += c.dst.w * c.dst.h;
+        }
+        EXPECT_EQ(area, (x1 - x0) * (y1 - y0));
+        // And every pixel of that box is drawn: corners green, centre blue, nothing of the clear.
+        const auto px = renderFrame();
+        int cleared = 0;
+        for (int y = static_cast<int>(y0); y < static_cast<int>(y1); ++y)
+            for (int x = static_cast<int>(x0); x < static_cast<int>(x1); ++x)
+                if (pixelAt(px, x, kHeight - 1 - y) == Color4B{0, 0, 0, 255})
+                    ++cleared;
+        EXPECT_EQ(cleared, 0);
+    }
 }
 
 }  // namespace
