@@ -89,6 +89,20 @@ double differingShare(const Frame& frame, const Frame& reference) {
                           {0, 0, reference.width, reference.height});
 }
 
+Frame resampled(const Frame& frame, Box from, const Frame& like, Box to) {
+    Frame out = like;
+    for (int y = 0; y < to.h; ++y) {
+        const int fy = from.y + int((y + 0.5) * from.h / to.h);
+        for (int x = 0; x < to.w; ++x) {
+            const int fx = from.x + int((x + 0.5) * from.w / to.w);
+            if (fx < 0 || fy < 0 || fx >= frame.width || fy >= frame.height)
+                continue;
+            std::copy_n(frame.at(fx, fy), 3, &out.rgb[(std::size_t(to.y + y) * out.width + to.x + x) * 3]);
+        }
+    }
+    return out;
+}
+
 Frame differences(const Frame& frame, const Frame& reference) {
     Frame d = reference;
     if (frame.width != reference.width || frame.height != reference.height)

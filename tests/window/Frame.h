@@ -32,6 +32,8 @@ constexpr int kPixelTolerance = 48;
 // window that draws the same design at another pixel size compares with the reference.
 double differingShare(const Frame& frame, Box frameBox, const Frame& reference, Box refBox);
 double differingShare(const Frame& frame, const Frame& reference);
+// The part `from` of a frame at the pixel size of `like`'s part `to`, pasted over a copy of `like`.
+Frame resampled(const Frame& frame, Box from, const Frame& like, Box to);
 // The reference in grey with the differing pixels in red, for a look at what differs.
 Frame differences(const Frame& frame, const Frame& reference);
 

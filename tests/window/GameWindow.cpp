@@ -40,9 +40,9 @@ void GameWindow::key(const std::string& keysymName) {
 }
 
 void GameWindow::resize(int width, int height) {
-    x_.resizeWindow(place_.id, width, height);
-    place_.box.w = width;
-    place_.box.h = height;
+    // Centred, so that it stays on the screen.
+    place_.box = {(XServer::kScreenWidth - width) / 2, (XServer::kScreenHeight - height) / 2, width, height};
+    x_.placeWindow(place_.id, place_.box);
 }
 
 bool GameWindow::waitScreen(const Frame& reference, Box box, const std::string& name, double maxShare,
@@ -61,7 +61,8 @@ bool GameWindow::waitScreen(const Frame& reference, Box box, const std::string& 
         },
         kBound);
     last.save(dir_ + "shots/" + name + ".png");
-    differences(last, reference).save(dir_ + "shots/" + name + "-differences.png");
+    differences(resampled(last, seen, reference, box), reference)
+        .save(dir_ + "shots/" + name + "-differences.png");
     return ok;
 }
 

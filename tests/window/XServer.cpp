@@ -161,8 +161,8 @@ bool XServer::windowExists(unsigned long id) {
     return exists;
 }
 
-void XServer::resizeWindow(unsigned long id, int width, int height) {
-    XResizeWindow(display_, id, unsigned(width), unsigned(height));
+void XServer::placeWindow(unsigned long id, Box box) {
+    XMoveResizeWindow(display_, id, box.x, box.y, unsigned(box.w), unsigned(box.h));
     sync();
 }
 

@@ -39,7 +39,9 @@ public:
     // The first mapped top-level window whose title is `title`, once there is one.
     std::optional<WindowPlace> findWindow(const std::string& title, std::chrono::milliseconds bound);
     [[nodiscard]] bool windowExists(unsigned long id);
-    void resizeWindow(unsigned long id, int width, int height);
+    // Moves and resizes a window to the box, as a player dragging its corner would (with no
+    // window manager, the window takes it as it is).
+    void placeWindow(unsigned long id, Box box);
     // Gives a window the keyboard, as a window manager does for a dialog that opens (there is none).
     void focus(unsigned long id);
 
