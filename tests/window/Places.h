@@ -27,11 +27,11 @@ struct Places {
           musicSwitch{w / 2 + 150, 397},
           soundSwitch{w / 2 + 150, 247},
           settingsClose{w / 2 + 431, 568},
-          doorSpot{899, 532} {}
+          cat{800, 110} {}
 
     double width;
     Point overlayClose, wheel, bubbleClose, house1, enter, home;
-    Point settings, soundTab, musicSwitch, soundSwitch, settingsClose, doorSpot;
+    Point settings, soundTab, musicSwitch, soundSwitch, settingsClose, cat;
 };
 
 // The study screen's choose panel (pixels of a 1024 x 768 frame).
