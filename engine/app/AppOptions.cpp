@@ -25,7 +25,8 @@ std::string AppOptions::usage(const std::string& program) {
            "  --platform NAME     report this platform name (android, ios, windows, mac, linux)\n"
            "  --seed N            seed of the random source in headless runs (default 1)\n"
            "  --size WxH          window or offscreen size in pixels (default 1024x768)\n"
-           "  --frames N          headless without a scenario: frames to run (default 600)\n"
+           "  --frames N          frames to run without a scenario (headless default 600; a\n"
+           "                      window runs until it is closed unless this is given)\n"
            "  --help              this text\n";
 }
 
@@ -73,6 +74,7 @@ std::variant<AppOptions, AppOptions::Error> AppOptions::parse(int argc, const ch
             if (!value(v) || !toInt(v, n) || n < 0)
                 return fail("--frames needs a whole number");
             o.headlessFrames = static_cast<int>(n);
+            o.framesGiven = true;
         } else if (a == "--size") {
             long long w = 0, h = 0;
             auto x = value(v) ? v.find('x') : std::string::npos;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -19,6 +20,9 @@ struct AppOptions {
     int width = 1024;
     int height = 768;
     int headlessFrames = 600;  // headless without a scenario: frames to run
+    bool framesGiven = false;  // --frames given: a window also stops after that many
+    // Set by the program, not by an option: folders the resource root must hold, not empty.
+    std::vector<std::string> requiredResFolders;
 
     struct Error {
         std::string message;

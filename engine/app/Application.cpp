@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <thread>
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/sdl/SdlAudio.h"
@@ -19,6 +22,32 @@
 namespace fs = std::filesystem;
 
 namespace engine {
+namespace {
+
+double nowSeconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// A resource folder that is there and not empty.
+bool holdsFiles(const fs::path& folder) {
+    std::error_code ec;
+    return fs::is_directory(folder, ec) && fs::directory_iterator(folder, ec) != fs::directory_iterator();
+}
+
+// The renderer says its present waits for the display's vertical sync.
+bool presentWaits(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+}
+
+int refreshRate(SDL_Window* window) {
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window);
+    return display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+}
+
+}  // namespace
 
 Application::Application(AppOptions options) : options_(std::move(options)) {}
 
@@ -60,8 +89,16 @@ bool Application::init() {
             logError("the resource root must be a folder named res: " + res.string());
             return false;
         }
-        if (!fs::is_directory(res))
-            logError("resource root missing: " + res.string());
+        if (!fs::is_directory(res)) {
+            logError("the resource root does not exist: " + res.string());
+            return false;
+        }
+        for (const auto& folder : options_.requiredResFolders) {
+            if (!holdsFiles(res / folder)) {
+                logError("the resource root has no " + folder + "/ with files in it: " + res.string());
+                return false;
+            }
+        }
         files.setDefaultRoot(res.parent_path().string());
     }
     if (!options_.dataDir.empty()) {
@@ -83,6 +120,8 @@ bool Application::init() {
     if (!renderer)
         return false;
     SDL_Window* window = renderer->window();
+    if (window)
+        pacer_.emplace(presentWaits(renderer->sdl()), refreshRate(window));
     Renderer::install(std::move(renderer));
 
     auto& device = Device::instance();
@@ -102,33 +141,52 @@ bool Application::init() {
 int Application::run(const std::function<void()>& start) {
     guarded(start);
     auto& director = Director::instance();
-    if (options_.headless) {
-        for (int i = 0; i < options_.headlessFrames && !director.hasEnded(); ++i)
-            frame();
-        return 0;
-    }
-    Uint64 last = SDL_GetPerformanceCounter();
-    while (!director.hasEnded()) {
-        if (!pumpWindowEvents())
-            break;
-        const Uint64 now = SDL_GetPerformanceCounter();
-        float dt = static_cast<float>(now - last) / static_cast<float>(SDL_GetPerformanceFrequency());
+    // Headless runs always count their frames; a window only when --frames asked it to.
+    const bool counted = options_.headless || options_.framesGiven;
+    const double begun = nowSeconds();
+    double last = begun;
+    for (int n = 0; !director.hasEnded() && (!counted || n < options_.headlessFrames); ++n) {
+        const double now = nowSeconds();
+        frame(options_.headless ? kStep : std::clamp(static_cast<float>(now - last), 0.0f, 0.1f));
         last = now;
-        frame(std::clamp(dt, 0.0f, 0.1f));
-        if (background_)
-            SDL_Delay(50);
+        if (!options_.headless)
+            pace(now);
+    }
+    if (!options_.headless) {
+        const double spent = nowSeconds() - begun;
+        char line[160];
+        std::snprintf(line, sizeof line, "window: %d frames drawn in %.2f s, %.1f a second", drawn_, spent,
+                      spent > 0 ? drawn_ / spent : 0.0);
+        logInfo(line);
     }
     return 0;
 }
 
 void Application::frame(float dt) {
+    pumpEvents();
+    auto& director = Director::instance();
+    director.applyPendingScene();
     for (auto& s : services_)
         guarded([&] { s(dt); });
-    auto& director = Director::instance();
     director.tick(dt);
     // Headless frames are drawn only when a screenshot asks for one.
-    if (!options_.headless && !background_)
+    if (!options_.headless && !background_) {
         director.drawScene(Renderer::instance());
+        ++drawn_;
+    }
+}
+
+void Application::pace(double frameStart) {
+    if (background_) {
+        SDL_Delay(50);
+        return;
+    }
+    if (!pacer_)
+        return;
+    const double end = nowSeconds();
+    const double wait = pacer_->afterFrame(frameStart, end);
+    if (wait > 0)
+        std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 }
 
 bool Application::screenshot(const std::string& path) {
@@ -179,12 +237,13 @@ Vec2 Application::toDesign(int px, int py) const {
     return {px * sx / k, Renderer::kDesignHeight - py * sy / k};
 }
 
-bool Application::pumpWindowEvents() {
+void Application::pumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT:
-                return false;
+            case SDL_QUIT:  // the window's close button, or an interrupt
+                Director::instance().end();
+                break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT) {
                     mouseDown_ = true;
@@ -226,7 +285,6 @@ bool Application::pumpWindowEvents() {
                 break;
         }
     }
-    return true;
 }
 
 }  // namespace engine

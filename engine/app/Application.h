@@ -1,16 +1,21 @@
 #pragma once
 // The main loop on one thread: a window through SDL2, or headless with an offscreen surface and
-// fixed 1/60 s steps. Each frame: input, per-frame services, the director's tick, drawing.
+// fixed 1/60 s steps. Every frame runs the same steps in both modes: input (the window's
+// events), the pending scene switch, the frame services (network polling), the director's tick
+// (timers, updates, actions, removal), drawing. A window is held to 60 frames a second when its
+// present does not wait for the display, and logs at its end how many frames it drew.
 //
 //   engine::Application app(options);
 //   if (!app.init()) return 1;
 //   return app.run([] { Director::instance().runWithScene(MyScene::create()); });
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/app/AppOptions.h"
+#include "engine/app/FramePacer.h"
 #include "engine/input/TouchDispatcher.h"
 #include "engine/render/Types.h"
 
@@ -27,8 +32,8 @@ public:
 
     // Installs the services for window or headless mode; false (with a log line) on failure.
     bool init();
-    // Runs start() once, then frames until the director ends (or the scenario finishes).
-    // Returns the process exit code.
+    // Runs start() once, then frames until the director ends, the window closes or the frames
+    // asked for (--frames) have run. Returns the process exit code.
     int run(const std::function<void()>& start);
 
     // Background and foreground notifications (window minimised/restored, or a scenario step).
@@ -49,7 +54,7 @@ public:
     // timers and the audio go. Runs once; the destructor calls it when nobody did.
     void shutdown();
 
-    // Driving by hand (scenario runner, tests). Points are in design units.
+    // One frame, the steps in the loop's order (scenario runner, tests). Points are in design units.
     void frame(float dt = kStep);
     void touchBegan(Vec2 p);
     void touchMoved(Vec2 p);
@@ -61,7 +66,8 @@ public:
     [[nodiscard]] bool isHeadless() const { return options_.headless; }
 
 private:
-    bool pumpWindowEvents();  // false when the window asks to quit
+    void pumpEvents();             // input; a request to quit ends the director
+    void pace(double frameStart);  // a window's wait before its next frame
     Vec2 toDesign(int px, int py) const;
 
     AppOptions options_;
@@ -70,9 +76,11 @@ private:
     std::vector<std::function<void(float)>> services_;
     std::vector<std::function<void()>> shutdownSteps_;
     bool shutDown_ = false;
+    std::optional<FramePacer> pacer_;  // a window's
     bool background_ = false;
     bool mouseDown_ = false;
     bool sdlInited_ = false;
+    int drawn_ = 0;  // frames a window drew
 };
 
 }  // namespace engine

@@ -37,6 +37,12 @@ public:
 
     void poll();
     [[nodiscard]] std::size_t activeCount() const { return transfers_.size(); }
+    // The id of the last request sent (0 before any), and whether one sent up to it is still on
+    // its way: a caller can wait for what was asked before a point and not for what came after.
+    [[nodiscard]] RequestId lastId() const { return nextId_ - 1; }
+    [[nodiscard]] bool activeUpTo(RequestId id) const {
+        return !transfers_.empty() && transfers_.begin()->first <= id;
+    }
 
 private:
     struct Transfer;

@@ -33,6 +33,8 @@ const std::map<std::string, Shape>& shapes() {
         {"expect-log", {K::ExpectLog, 0, true}},
         {"expect-no-log", {K::ExpectNoLog, 0, true}},
         {"expect-exit", {K::ExpectExit, 0, false}},
+        {"expect-text", {K::ExpectText, 0, true}},
+        {"expect-no-text", {K::ExpectNoText, 0, true}},
     };
     return m;
 }

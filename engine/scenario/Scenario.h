@@ -24,6 +24,9 @@ struct ScenarioStep {
         ExpectLog,    // expect-log TEXT    a log line since the start contains TEXT
         ExpectNoLog,  // expect-no-log TEXT
         ExpectExit,   // expect-exit    the game has ended
+        // expect-text TEXT | expect-no-text TEXT: a label showing on the running scene contains TEXT
+        ExpectText,
+        ExpectNoText,
     };
     Kind kind;
     int line = 0;

@@ -1,5 +1,6 @@
 #include "engine/scenario/ScenarioRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -9,6 +10,7 @@
 #include "engine/device/Device.h"
 #include "engine/scenario/AudioExpectation.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Label.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -30,6 +32,19 @@ ScenarioRunner::~ScenarioRunner() {
 void ScenarioRunner::frames(int count) {
     for (int i = 0; i < count && !Director::instance().hasEnded(); ++i)
         app_.frame();
+}
+
+// A label of the scene, itself and every parent visible, whose text contains the text.
+static bool labelShowing(Scene* scene, const std::string& text) {
+    if (!scene)
+        return false;
+    std::vector<Node*> nodes;
+    scene->collectInDrawOrder(nodes);
+    return std::any_of(nodes.begin(), nodes.end(), [&](Node* n) {
+        const auto* label = dynamic_cast<const Label*>(n);
+        return label && label->isRunning() && label->isVisibleInTree() && label->getDisplayedOpacity() > 0 &&
+               label->getString().find(text) != std::string::npos;
+    });
 }
 
 static int framesFor(float seconds) {
@@ -116,6 +131,15 @@ bool ScenarioRunner::runStep(const ScenarioStep& s, std::string& failure) {
             }
             return true;
         }
+        case K::ExpectText:
+        case K::ExpectNoText:
+            if (labelShowing(director.getRunningScene(), s.text) != (s.kind == K::ExpectText)) {
+                failure =
+                    (s.kind == K::ExpectText ? "no label on screen shows: " : "a label on screen shows: ") +
+                    s.text;
+                return false;
+            }
+            return true;
         case K::ExpectExit:
             if (!director.hasEnded()) {
                 failure = "the game is still running";

@@ -47,6 +47,9 @@ void Director::replaceScene(std::unique_ptr<Scene> scene) {
 void Director::applyPendingScene() {
     if (!pending_)
         return;
+    // Called before tick() too: what the new scene starts still waits for this frame's steps.
+    const bool wasTicking = ticking_;
+    ticking_ = true;
     std::unique_ptr<Scene> next = std::move(pending_);
     if (running_) {
         if (running_->isRunning())
@@ -57,6 +60,7 @@ void Director::applyPendingScene() {
     }
     running_ = std::move(next);
     running_->onEnter();
+    ticking_ = wasTicking;
 }
 
 void Director::tick(float dt) {

@@ -29,6 +29,9 @@ public:
     void replaceScene(std::unique_ptr<Scene> scene);
     [[nodiscard]] Scene* getRunningScene() const { return running_.get(); }
     [[nodiscard]] bool hasPendingScene() const { return pending_ != nullptr; }
+    // The pending scene switch now (old exit, new enter); tick() starts with it too. The main
+    // loop runs it before the network is polled, so replies meet the scene that will show them.
+    void applyPendingScene();
 
     // One frame of logic: the pending scene switch, the global timers, every running node's
     // update and actions, then the destruction of what was removed during the frame.
@@ -52,7 +55,6 @@ public:
     void shutdown();
 
 private:
-    void applyPendingScene();
     void releaseUnusedImages();
 
     std::unique_ptr<Scene> running_;

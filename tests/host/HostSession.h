@@ -61,7 +61,9 @@ public:
     static constexpr const char* kPassword = "not-for-any-file-7";
 
     static void frames(int n) {
+        // The main loop's order: the scene switch, the network, then the rest of the frame.
         for (int i = 0; i < n; ++i) {
+            engine::Director::instance().applyPendingScene();
             demohost::NetworkSettle::settle();
             engine::Director::instance().tick(1.0f / 60);
         }

@@ -6,6 +6,15 @@
 #include "engine/app/AppOptions.h"
 
 namespace demohost {
+namespace {
+
+template <class T>
+bool whole(std::string_view s, T& out) {
+    const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+}  // namespace
 
 std::string HostOptions::usage(const std::string& program) {
     const std::string game = engine::AppOptions::usage(program);
@@ -20,6 +29,8 @@ std::string HostOptions::usage(const std::string& program) {
            "  --local-server      run a game server in this process on a free port instead\n"
            "  --server-seed FILE  with --local-server: a saved game record (JSON) it holds for\n"
            "                      the host's user from the start\n"
+           "  --server-result FID=CODE  with --local-server: answer function FID with result CODE\n"
+           "                      (e.g. 30001=1005, to see the game's error tips)\n"
            "  environment DEMOHOST_PASSWORD: the login password handed to the game\n"
            "options:\n" +
            (body == std::string::npos ? std::string() : game.substr(body + 1));
@@ -39,10 +50,18 @@ std::variant<HostOptions, HostOptions::Error> HostOptions::parse(int argc, const
         } else if (a == "--server-port") {
             const std::string_view v = i + 1 < argc ? argv[++i] : "";
             int port = 0;
-            const auto r = std::from_chars(v.data(), v.data() + v.size(), port);
-            if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size() || port < 1 || port > 65535)
+            if (!whole(v, port) || port < 1 || port > 65535)
                 return fail("--server-port needs a port number (1 to 65535)");
             o.serverPort = port;
+        } else if (a == "--server-result") {
+            const std::string_view v = i + 1 < argc ? argv[++i] : "";
+            const auto eq = v.find('=');
+            long fid = 0;
+            int code = 0;
+            if (eq == std::string_view::npos || !whole(v.substr(0, eq), fid) ||
+                !whole(v.substr(eq + 1), code))
+                return fail("--server-result needs FID=CODE, e.g. 30001=1005");
+            o.serverResults.emplace_back(fid, code);
         } else if (a == "--server-seed") {
             if (i + 1 >= argc)
                 return fail("--server-seed needs a file");
@@ -55,6 +74,8 @@ std::variant<HostOptions, HostOptions::Error> HostOptions::parse(int argc, const
         return fail("--server-port and --local-server exclude each other");
     if (!o.serverSeed.empty() && !o.localServer)
         return fail("--server-seed needs --local-server");
+    if (!o.serverResults.empty() && !o.localServer)
+        return fail("--server-result needs --local-server");
     return o;
 }
 

@@ -7,6 +7,7 @@
 //   auto app = engine::AppOptions::parse(host.rest.size(), host.argv().data());
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct HostOptions {
     std::optional<int> serverPort;  // --server-port N: a game server already listening there
     bool localServer = false;       // --local-server: run one in this process on a free port
     std::string serverSeed;         // --server-seed FILE: a saved game record the local server holds
+    // --server-result FID=CODE: the local server answers that function with that result
+    std::vector<std::pair<long, int>> serverResults;
     std::vector<std::string> rest;  // the program name and every option for the game's options
 
     struct Error {

@@ -56,7 +56,14 @@ void LocalServer::serve(const std::string& path, const httplib::Request& req, ht
     const gameserver::Form form(params.begin(), params.end());
     if (const std::string fresh = sessionFor(req.get_header_value("Cookie")); !fresh.empty())
         res.set_header("Set-Cookie", std::string(kSession) + "=" + fresh + "; Path=/; HttpOnly");
-    const gameserver::Json reply = answers_.answer(path, form);
+    gameserver::Json reply = answers_.answer(path, form);
+    {
+        std::lock_guard lock(mutex_);
+        const auto fid = reply.value("function_id", gameserver::Json());
+        if (const auto it = fid.is_number_integer() ? results_.find(fid.get<long>()) : results_.end();
+            it != results_.end())
+            reply["result"] = it->second;
+    }
     res.set_content(reply.dump(), "application/json");
 }
 
@@ -77,6 +84,11 @@ bool LocalServer::seed(const std::string& userid, const std::string& gameid, con
     const gameserver::Form form = {
         {"function_id", "30000"}, {"userid", userid}, {"gameid", gameid}, {"data", data}};
     return answers_.answer(gameserver::GameServer::kSmallGameUrl, form).value("result", -1) == 0;
+}
+
+void LocalServer::answerWith(long functionId, int result) {
+    std::lock_guard lock(mutex_);
+    results_[functionId] = result;
 }
 
 std::string LocalServer::stored(const std::string& userid, const std::string& gameid) {

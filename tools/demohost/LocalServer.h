@@ -7,6 +7,7 @@
 //   demohost::LocalServer server;
 //   if (server.port() < 0) return 1;
 //   server.seed("10001", "2", recordText);   // a game record saved before the game starts
+#include <map>
 #include <mutex>
 #include <set>
 #include <string>
@@ -31,6 +32,9 @@ public:
     [[nodiscard]] int port() const { return port_; }
     // Saves a game's data for a user, as a 30000 request would; false when the server refused it.
     bool seed(const std::string& userid, const std::string& gameid, const std::string& data);
+    // From now on every request of that function is answered with that result (a refusal, for
+    // the game's error tips); its other answers stay as they were.
+    void answerWith(long functionId, int result);
     // The data the server holds for the user and game ("" when none).
     [[nodiscard]] std::string stored(const std::string& userid, const std::string& gameid);
 
@@ -46,6 +50,7 @@ private:
     std::thread thread_;
     std::mutex mutex_;
     std::set<std::string> sessions_;
+    std::map<long, int> results_;  // function id -> the result it is answered with
     unsigned long nextSession_ = 0;
 };
 

@@ -11,13 +11,14 @@ namespace demohost {
 bool NetworkSettle::settle(double maxSeconds) {
     auto& http = engine::HttpClient::instance();
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
-    while (http.activeCount() > 0) {
+    const auto asked = http.lastId();
+    while (http.activeUpTo(asked)) {
         if (std::chrono::steady_clock::now() > until) {
             engine::logInfo("demohost: a transfer is still in flight; the frame goes on");
             return false;
         }
         http.poll();
-        if (http.activeCount() > 0)
+        if (http.activeUpTo(asked))
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;

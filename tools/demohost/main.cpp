@@ -14,7 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/data/Json.h"
 #include "engine/filesystem/FileUtils.h"
-#include "engine/scenario/ScenarioRunner.h"
+#include "engine/program/Program.h"
 #include "tools/demohost/DemoHost.h"
 #include "tools/demohost/DemoHostApp.h"
 #include "tools/demohost/HostOptions.h"
@@ -50,37 +50,20 @@ int main(int argc, char** argv) {
     }
     const auto hostOptions = std::get<demohost::HostOptions>(parsedHost);
     const auto args = hostOptions.argv();
-    auto parsed = engine::AppOptions::parse(static_cast<int>(args.size()), args.data());
-    if (auto* err = std::get_if<engine::AppOptions::Error>(&parsed)) {
-        // The game's message, then this program's usage rather than the game's.
-        const std::string first = err->message.substr(0, err->message.find('\n'));
-        std::fprintf(stderr, "%s\n%s", first.c_str(), demohost::HostOptions::usage(args[0]).c_str());
-        return 2;
-    }
-    auto options = std::get<engine::AppOptions>(parsed);
-    if (options.resDir.empty())
-        options.resDir = PIM_DEFAULT_RES;
-
-    std::variant<engine::Scenario, std::string> scenario;
-    if (!options.scenarioFile.empty()) {
-        scenario = engine::Scenario::load(options.scenarioFile);
-        if (auto* err = std::get_if<std::string>(&scenario)) {
-            std::fprintf(stderr, "%s\n", err->c_str());
-            return 2;
-        }
-    }
-
-    engine::Application application(options);
-    if (!application.init())
+    auto made = engine::Program::make(
+        static_cast<int>(args.size()), args.data(),
+        {.defaultRes = PIM_DEFAULT_RES, .resFolders = {"image"}, .usage = demohost::HostOptions::usage});
+    if (auto* code = std::get_if<int>(&made))
+        return *code;
+    auto& program = std::get<engine::Program>(made);
+    if (!program.init())
         return 1;
+    auto& application = program.app();
     // The host keeps its own saved state and cache, apart from the standalone game's.
-    if (options.dataDir.empty()) {
+    if (program.options().dataDir.empty()) {
         auto& files = engine::FileUtils::instance();
         files.setWritablePath(files.writablePath() + "demohost/");
     }
-    std::optional<engine::ScenarioRunner> runner;
-    if (!options.scenarioFile.empty())
-        runner.emplace(application, options.shotsDir);
 
     demohost::HostSettings settings;
     settings.password = demohost::HostSettings::passwordFromEnvironment();
@@ -94,28 +77,19 @@ int main(int argc, char** argv) {
         if (!hostOptions.serverSeed.empty())
             if (auto record = seedRecord(hostOptions.serverSeed))
                 localServer->seed(std::to_string(settings.userid), "2", *record);
+        for (const auto& [functionId, result] : hostOptions.serverResults)
+            localServer->answerWith(functionId, result);
     } else if (hostOptions.serverPort) {
         settings.serverPort = *hostOptions.serverPort;
     }
-    if (options.headless)
+    if (program.options().headless)
         application.addFrameService([](float) { demohost::NetworkSettle::settle(); });
 
-    int code = 0;
-    {
-        demohost::DemoHost host(settings);
-        core::installMainTrackback();
-        engine::guarded([&host] { host.startCore(); });
-        application.addShutdownStep(core::shutdown);
-        demohost::DemoHostApp hostApp(&application);
-        auto start = [&host] { host.showGameCenter(); };
-        if (!runner) {
-            code = application.run(start);
-        } else {
-            engine::guarded(start);
-            code = runner->run(std::get<engine::Scenario>(scenario));
-        }
-        // The game centre and the core's services go before the host they talk to.
-        application.shutdown();
-    }
-    return code;
+    // The host outlives the run: program.run() ends the game centre and the core's services.
+    demohost::DemoHost host(settings);
+    core::installMainTrackback();
+    engine::guarded([&host] { host.startCore(); });
+    application.addShutdownStep(core::shutdown);
+    demohost::DemoHostApp hostApp(&application);
+    return program.run([&host] { host.showGameCenter(); });
 }

@@ -2,12 +2,17 @@
 // while the director and its scheduler still live; then nothing is left scheduled.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "../filesystem/TempDir.h"
 #include "engine/app/Application.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
 #include "engine/device/Device.h"
+#include "engine/filesystem/FileUtils.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -36,6 +41,7 @@ protected:
         Renderer::reset();
         Device::reset();
         Audio::reset();
+        FileUtils::reset();
     }
     static AppOptions headless() {
         AppOptions o;
@@ -66,6 +72,55 @@ TEST_F(ApplicationTest, ShutdownLetsTheSceneLeaveThenRunsTheStepsLastFirstWithTh
     EXPECT_EQ(scheduler.count(), 0u);
     app.shutdown();  // once only
     EXPECT_EQ(log.size(), 3u);
+}
+
+TEST_F(ApplicationTest, AFrameSwitchesToThePendingSceneBeforeItsServicesPollTheNetwork) {
+    Application app(headless());
+    ASSERT_TRUE(app.init());
+    Director& director = Director::instance();
+    director.runWithScene(Scene::create());
+    director.getRunningScene()->setName("old");
+    std::vector<std::string> seen;  // the scene a reply would be shown on
+    app.addFrameService([&](float) { seen.push_back(director.getRunningScene()->getName()); });
+    auto next = Scene::create();
+    next->setName("new");
+    director.replaceScene(std::move(next));  // say, by the tap that sent the request
+    app.frame();
+    EXPECT_EQ(seen, std::vector<std::string>{"new"});
+}
+
+TEST_F(ApplicationTest, AResourceRootThatIsMissingOrHoldsNoPicturesStopsTheStart) {
+    test::TempDir tmp;
+    std::vector<std::string> errors;
+    setLogSink([&](LogLevel level, std::string_view line) {
+        if (level == LogLevel::Error)
+            errors.emplace_back(line);
+    });
+    struct Case {
+        std::string res;
+        bool starts;
+        const char* says;
+    };
+    std::filesystem::create_directories(tmp / "empty/res/image");
+    std::filesystem::create_directories(tmp / "full/res/image");
+    std::ofstream(tmp / "full/res/image/a.png") << "png";
+    for (const Case& c :
+         {Case{tmp / "none/res", false, "the resource root does not exist: "},
+          Case{tmp / "empty/res", false, "the resource root has no image/ with files in it: "},
+          Case{tmp / "full/res", true, ""},
+          Case{tmp / "full", false, "the resource root must be a folder named res: "}}) {
+        errors.clear();
+        AppOptions o = headless();
+        o.resDir = c.res;
+        o.requiredResFolders = {"image"};
+        Application app(o);
+        EXPECT_EQ(app.init(), c.starts) << c.res;
+        if (!c.starts) {
+            ASSERT_EQ(errors.size(), 1u) << c.res;
+            EXPECT_EQ(errors[0].rfind(c.says, 0), 0u) << errors[0];
+        }
+    }
+    setLogSink({});
 }
 
 }  // namespace
