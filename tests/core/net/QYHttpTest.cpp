@@ -248,8 +248,11 @@ TEST_F(Http, RetryEntriesTryTenTimesSingleTriesOnce) {
 }
 
 TEST_F(Http, ABodyThatIsNoRecordBecomesHttpDataError) {
-    for (const std::string body : {"hello", "", "42", "[1,2]"}) {
-        SCOPED_TRACE(body);
+    // Nested past the decoder's bound: a hostile reply that would crash the first copy of it.
+    const std::string deep =
+        R"({"function_id":30001,"result":0,"x":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    for (const std::string& body : std::vector<std::string>{"hello", "", "42", "[1,2]", deep}) {
+        SCOPED_TRACE(body.substr(0, 40));
         heard.clear();
         server.reply([body](int n, const httplib::Request& req, httplib::Response& res) {
             if (n % 2 == 0)
