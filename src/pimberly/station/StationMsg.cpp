@@ -4,6 +4,7 @@
 #include "core/global/Globals.h"
 #include "core/manager/MessageManager.h"
 #include "core/net/QYHttp.h"
+#include "core/net/Secrets.h"
 #include "core/protocol/coreprotocol.h"
 #include "engine/base/Log.h"
 #include "pimberly/data/info/PimPlayer.h"
@@ -43,7 +44,7 @@ void StationMsg::onHttpData(const Json& msg) {
     if (!msg.is_object() || !msg.contains("data") || msg["data"].is_null())
         return;
     const Json& reply = msg["data"];
-    engine::log(engine::encodeJson(reply));
+    engine::log(engine::encodeJson(core::redactSecrets(reply)));
     if (!reply.is_object())
         return;
     const Json fid = reply.value("function_id", Json());

@@ -104,6 +104,22 @@ TEST_F(StationMsgTest, OnlyWhatThisSessionLearntIsKeptNeverTheRestOfTheDevicesRe
     EXPECT_EQ(player->OldDay(), Json::object());
 }
 
+TEST_F(StationMsgTest, EveryReplyIsLoggedWithItsSecretsMasked) {
+    core::G().message->sendMessage(core::MessageManager::msg(
+        "httpData", {{"data",
+                      {{"function_id", 30088},
+                       {"user", {{"login", {{"name", "kid"}, {"Password", "pw-nested"}}}}},
+                       {"data", R"({"coreUserData":{"password":"pw-text"}})"}}}}));
+    // A stored value of the wrong kind is logged as it is replaced by its default: masked too.
+    reply(R"({"OnFirst_key":true,"Pos_key":{"password":"pw-pos"},"list":[{"password":"pw-record"}]})");
+    EXPECT_TRUE(logged(R"("login":{"name":"kid","Password":"******"})"));
+    EXPECT_TRUE(logged(R"(PimPlayer: "Pos_key" holds {"password":"******"})"));
+    EXPECT_TRUE(logged("30001"));
+    for (const auto& line : lines)
+        EXPECT_EQ(line.find("pw-"), std::string::npos) << line;
+    EXPECT_TRUE(player->OnFirst) << "the record itself keeps what came";
+}
+
 TEST_F(StationMsgTest, DisposeStopsListening) {
     station->dispose();
     EXPECT_EQ(core::G().message->listenerCount("httpData"), 0u);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/global/Globals.h"
+#include "core/net/Secrets.h"
 #include "engine/base/Log.h"
 #include "pimberly/station/StationMsg.h"
 
@@ -80,7 +81,8 @@ void PimPlayer::setValue(const std::string& key, const Json& value) {
 Json& PimPlayer::checked(const std::string& key, const Json& def, bool (*ok)(const Json&)) {
     Json& v = getValue(key, def);
     if (!ok(v)) {
-        engine::logError("PimPlayer: \"" + key + "\" holds " + engine::encodeJson(v).substr(0, 60) +
+        engine::logError("PimPlayer: \"" + key + "\" holds " +
+                         engine::encodeJson(core::redactSecrets(v)).substr(0, 60) +
                          ", not the kind expected; using its default");
         v = def;
     }
