@@ -46,14 +46,10 @@ LocalServer::~LocalServer() {
 
 void LocalServer::serve(const std::string& path, const httplib::Request& req, httplib::Response& res,
                         const httplib::ContentReader& reader) {
-    std::string body;
-    reader([&body](const char* data, std::size_t length) {
-        body.append(data, length);
-        return true;
-    });
-    httplib::Params params;
-    httplib::detail::parse_query_text(body, params);
-    const gameserver::Form form(params.begin(), params.end());
+    const auto body = gameserver::GameServer::readBody(path, reader, res);
+    if (!body)
+        return;  // refused as the game server refuses it; nothing is stored
+    const gameserver::Form form = gameserver::GameServer::formOf(*body);
     if (const std::string fresh = sessionFor(req.get_header_value("Cookie")); !fresh.empty())
         res.set_header("Set-Cookie", std::string(kSession) + "=" + fresh + "; Path=/; HttpOnly");
     gameserver::Json reply = answers_.answer(path, form);

@@ -1,8 +1,9 @@
 #pragma once
 // The local game server in a thread of this process, on a free port of 127.0.0.1, its data in
-// memory. The answers are tools/gameserver's (GameServer::answer); the front that takes the
-// requests reads each body itself, because the HTTP library turns away a form body over 8 KB,
-// and a whole game record is larger. The host reads back what the game saved there.
+// memory. The answers, and the reading of each body with its size limit and refusals, are
+// tools/gameserver's (GameServer::readBody, GameServer::answer): the HTTP library's own form
+// parsing turns away a body over 8 KB, and a whole game record is larger. The host reads back
+// what the game saved there.
 //
 //   demohost::LocalServer server;
 //   if (server.port() < 0) return 1;

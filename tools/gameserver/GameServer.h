@@ -17,6 +17,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -43,22 +44,35 @@ public:
             // and a whole game record is larger.
             server_.Post(path, [this, path](const httplib::Request& req, httplib::Response& res,
                                             const httplib::ContentReader& reader) {
-                std::string body;
-                bool tooLarge = false;
-                const bool whole = reader([&](const char* data, size_t length) {
-                    tooLarge = body.size() + length > kMaxBody;
-                    if (!tooLarge)
-                        body.append(data, length);
-                    return !tooLarge;
-                });
-                if (tooLarge || !whole) {
-                    refuse(path, tooLarge, res);
-                    return;
-                }
-                httplib::Params params;
-                httplib::detail::parse_query_text(body, params);
-                serve(path, req, Form(params.begin(), params.end()), res);
+                if (const auto body = readBody(path, reader, res))
+                    serve(path, req, formOf(*body), res);
             });
+    }
+
+    // The whole body of a request, or nothing once the request has been answered with a refusal:
+    // 413 over kMaxBody, 400 when it did not arrive whole. Only a whole body is read as a form:
+    // part of one could pass for a shorter record.
+    static std::optional<std::string> readBody(const std::string& path, const httplib::ContentReader& reader,
+                                               httplib::Response& res) {
+        std::string body;
+        bool tooLarge = false;
+        const bool whole = reader([&](const char* data, size_t length) {
+            tooLarge = body.size() + length > kMaxBody;
+            if (!tooLarge)
+                body.append(data, length);
+            return !tooLarge;
+        });
+        if (tooLarge || !whole) {
+            refuse(path, tooLarge, res);
+            return std::nullopt;
+        }
+        return body;
+    }
+    // The form values of a body read by readBody.
+    static Form formOf(const std::string& body) {
+        httplib::Params params;
+        httplib::detail::parse_query_text(body, params);
+        return Form(params.begin(), params.end());
     }
 
     // Binds 127.0.0.1 on that port, or on any free one for 0. The port, or -1.
@@ -139,7 +153,6 @@ private:
         res.set_content(reply.dump(), "application/json");
     }
 
-    // Only a whole body is read as a form: part of one could pass for a shorter record.
     static void refuse(const std::string& path, bool tooLarge, httplib::Response& res) {
         std::printf("%s refused: %s\n", path.c_str(),
                     tooLarge ? "body over the size limit" : "body did not arrive whole");

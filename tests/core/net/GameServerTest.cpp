@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "../../engine/filesystem/TempDir.h"
-#include "HttpFixture.h"
+#include "BodyLimitFixture.h"
 #include "core/manager/TimerManager.h"
 #include "core/station/StationMsg.h"
 #include "tools/gameserver/GameServer.h"
@@ -34,7 +34,7 @@ public:
     std::thread thread;
 };
 
-class WithGameServer : public HttpFixture {
+class WithGameServer : public BodyLimitFixture {
 protected:
     void useServer(RunningServer& s) { core::G().HTTP_SERVER_PORT = s.port; }
     engine::test::TempDir dir;
@@ -71,22 +71,7 @@ TEST_F(WithGameServer, SavesAndFetchesTheGameDataInOneSession) {
 
 TEST_F(WithGameServer, ABodyOverTheLimitIsRefusedAndNothingIsStored) {
     RunningServer game(dir / "store.json");
-    useServer(game);
-    const Json kept = {{"OnFirst_key", true}};
-    https().pushData({{"function_id", 30000}, {"userid", 77}, {"gameid", 2}, {"data", kept}},
-                     core::coreprotocol::smallGameUrl);
-    ASSERT_TRUE(settle());
-    // The record's start would read as a whole form: only the size gives it away.
-    const std::string huge(gameserver::GameServer::kMaxBody, 'x');
-    https().pushData({{"function_id", 30000}, {"userid", 77}, {"gameid", 2}, {"data", {{"n", huge}}}},
-                     core::coreprotocol::smallGameUrl);
-    https().pushData({{"function_id", 30001}, {"userid", 77}, {"gameid", 2}},
-                     core::coreprotocol::smallGameUrl);
-    ASSERT_TRUE(settle(8));
-    EXPECT_EQ(names(), (std::vector<std::string>{"httpData", "httpFailed", "httpData"}));
-    EXPECT_TRUE(logged("StatusCode:[413]"));
-    EXPECT_EQ(game.server.stored("77", "2"), engine::encodeJson(kept)) << "the old record, whole";
-    EXPECT_EQ(heard[2].second["data"], engine::encodeJson(kept));
+    expectABodyOverTheLimitRefused(game.port, [&] { return game.server.stored("77", "2"); });
 }
 
 TEST_F(WithGameServer, TheServersTimeReachesTheClock) {
