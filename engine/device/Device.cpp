@@ -156,7 +156,7 @@ std::string Device::generateId(const std::string& folder) {
 
 // ---- alerts ----
 
-void Device::showAlert(const std::string& title, const std::string& message,
+bool Device::showAlert(const std::string& title, const std::string& message,
                        const std::vector<std::string>& buttons, AlertCallback callback) {
     Alert alert{title, message, buttons, 0};
     if (alert.buttons.empty())
@@ -169,20 +169,25 @@ void Device::showAlert(const std::string& title, const std::string& message,
         int button = showSystemAlert(alerts_[index]);
         if (button > 0) {
             answer(index, button, callback);
-            return;
+            return true;
         }
-        // No system dialog could be shown: it waits like a headless one.
     }
     while (!scriptedAnswers_.empty()) {
         int button = scriptedAnswers_.front();
         scriptedAnswers_.pop_front();
         if (validButton(index, button)) {
             answer(index, button, callback);
-            return;
+            return true;
         }
         logError("device: scripted alert answer " + std::to_string(button) + " names no button; dropped");
     }
+    if (!headless_) {
+        // No box on the screen and no way to answer one: waiting would hold the caller for ever.
+        logError("device: the alert \"" + title + "\" was not shown; nothing waits for its answer");
+        return false;
+    }
     pending_.push_back({index, std::move(callback)});
+    return true;
 }
 
 void Device::scriptAlertAnswer(int buttonIndex) {

@@ -50,8 +50,9 @@ public:
     [[nodiscard]] std::string deviceId();
 
     // Window mode: a modal system message box. Headless: answered at once by the next scripted
-    // answer, or left pending for answerPendingAlert(). The callback runs guarded.
-    void showAlert(const std::string& title, const std::string& message,
+    // answer, or left pending for answerPendingAlert(). The callback runs guarded. False (logged)
+    // when a window's box could not be shown: nothing will answer it, the callback never runs.
+    bool showAlert(const std::string& title, const std::string& message,
                    const std::vector<std::string>& buttons, AlertCallback callback);
     void scriptAlertAnswer(int buttonIndex);
     // Answers the oldest pending alert; false when none waits or the number names no button.

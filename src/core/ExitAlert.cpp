@@ -58,11 +58,15 @@ void showExitAlert() {
     if (G().exitAlertShowing)
         return;
     G().exitAlertShowing = true;
-    engine::Device::instance().showAlert("温馨提示", "您是否确定退出应用？", {"YES", "NO"}, [](int button) {
+    const bool shown = engine::Device::instance().showAlert("温馨提示", "您是否确定退出应用？", {"YES", "NO"},
+                                                            [](int button) {
+                                                                G().exitAlertShowing = false;
+                                                                if (button == 1)
+                                                                    quit();
+                                                            });
+    // Nothing will answer an alert that could not be shown; the next back press asks again.
+    if (!shown)
         G().exitAlertShowing = false;
-        if (button == 1)
-            quit();
-    });
 }
 
 }  // namespace core

@@ -2,6 +2,9 @@
 // the native alert everywhere else; "YES" signs out and ends, "NO" changes nothing.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "StartupFixture.h"
 #include "app/MyApp.h"
 #include "core/ExitAlert.h"
@@ -75,6 +78,29 @@ TEST_F(Exit, BackKeyAsksAndOnlyYesEnds) {
     ASSERT_TRUE(device.answerPendingAlert(1));
     EXPECT_TRUE(logged("统计登出"));
     EXPECT_TRUE(director.hasEnded());
+}
+
+TEST_F(Exit, InAWindowWhoseAlertCannotBeShownTheBackKeyStillAsks) {
+    // No display to show a box on: the system alert fails, as on a desktop without one.
+    const char* display = std::getenv("DISPLAY");
+    const std::string kept = display ? display : "";
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    auto& device = engine::Device::instance();
+    device.setHeadless(false);
+    core::init();
+    app::MyApp myApp;
+    myApp.run();
+    auto& keys = engine::KeyDispatcher::instance();
+    keys.keyReleased("back");
+    EXPECT_TRUE(logged("device: the alert \"温馨提示\" was not shown"));
+    EXPECT_FALSE(device.hasPendingAlert());
+    EXPECT_FALSE(core::G().exitAlertShowing);
+    keys.keyReleased("back");
+    EXPECT_EQ(device.shownAlerts().size(), 2u);  // asked again, not locked
+    EXPECT_FALSE(engine::Director::instance().hasEnded());
+    if (!kept.empty())
+        ::setenv("DISPLAY", kept.c_str(), 1);
 }
 
 TEST_F(Exit, SignOutReachesTheNativeAgentOnlyWithTheHostSwitchOnAndroid) {
