@@ -11,7 +11,12 @@
 namespace demohost {
 namespace {
 
-// A zip archive of the entries, in memory; empty when libzip fails.
+// Every entry's time in the archive: 1980-01-01 00:00, the first the format can hold. The same
+// game then makes the same bytes, so its digest stays and the downloader's cache holds.
+constexpr zip_uint16_t kDosTime = 0;
+constexpr zip_uint16_t kDosDate = (0 << 9) | (1 << 5) | 1;
+
+// A zip archive of the entries (in the map's order), in memory; empty when libzip fails.
 std::string zipOf(const std::map<std::string, std::string>& entries) {
     zip_error_t error;
     zip_error_init(&error);
@@ -24,8 +29,12 @@ std::string zipOf(const std::map<std::string, std::string>& entries) {
         zip_source_free(src);
         return {};
     }
-    for (const auto& [name, data] : entries)
-        zip_file_add(z, name.c_str(), zip_source_buffer(z, data.data(), data.size(), 0), ZIP_FL_ENC_UTF_8);
+    for (const auto& [name, data] : entries) {
+        const zip_int64_t at = zip_file_add(
+            z, name.c_str(), zip_source_buffer(z, data.data(), data.size(), 0), ZIP_FL_ENC_UTF_8);
+        if (at >= 0)
+            zip_file_set_dostime(z, static_cast<zip_uint64_t>(at), kDosTime, kDosDate, 0);
+    }
     std::string bytes;
     if (zip_close(z) == 0 && zip_source_open(src) == 0) {
         zip_source_seek(src, 0, SEEK_END);
@@ -76,9 +85,13 @@ std::string GameShop::url() const {
     return "http://127.0.0.1:" + std::to_string(port_) + "/sg";
 }
 
-void GameShop::offer(const std::string& gameName, const std::string& startFile) {
+std::string GameShop::archiveOf(const std::string& gameName, const std::string& startFile) {
     const engine::Json about = {{"gameName", gameName}, {"startFile", startFile}, {"version", 1}};
-    const std::string archive = zipOf({{gameName + "/game.json", engine::encodeJson(about)}});
+    return zipOf({{gameName + "/game.json", engine::encodeJson(about)}});
+}
+
+void GameShop::offer(const std::string& gameName, const std::string& startFile) {
+    const std::string archive = archiveOf(gameName, startFile);
     if (archive.empty())
         engine::logError("demohost: the archive of " + gameName + " could not be made");
     const std::string zipName = gameName + ".zip";

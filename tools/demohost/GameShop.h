@@ -26,6 +26,8 @@ public:
     [[nodiscard]] bool running() const { return port_ > 0 && server_.is_running(); }
     // Where the downloader's configuration points ("serverPath"): http://127.0.0.1:PORT/sg
     [[nodiscard]] std::string url() const;
+    // The game's archive: the same bytes for the same game at every start (fixed entry times).
+    [[nodiscard]] static std::string archiveOf(const std::string& gameName, const std::string& startFile);
     // Puts the game's manifest and archive on the shelf for both platform folders.
     void offer(const std::string& gameName, const std::string& startFile);
     [[nodiscard]] int hits() const;
