@@ -31,9 +31,7 @@ TEST_P(Journey, TitleMapHouseStudyAndTheExitAlert) {
     ASSERT_TRUE(shows(*game, "house_dialog"));
     game->tap(at.enter.x, at.enter.y);
     ASSERT_TRUE(game->waitLog("MapScene: offset 0 kept")) << game->tail();
-    // SDL's software renderer (the headless frames') draws this screen's background with its
-    // upper-right half shifted; the choose panel over it is drawn right by both.
-    ASSERT_TRUE(shows(*game, "study", kSameMoment, kChoosePanel));
+    ASSERT_TRUE(shows(*game, "study"));
     game->tap(at.home.x, at.home.y);
     ASSERT_TRUE(game->waitLog("MapScene: offset 0", 3)) << game->tail();
     ASSERT_TRUE(shows(*game, "map"));

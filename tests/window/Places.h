@@ -34,9 +34,6 @@ struct Places {
     Point settings, soundTab, musicSwitch, soundSwitch, settingsClose, cat;
 };
 
-// The study screen's choose panel (pixels of a 1024 x 768 frame).
-constexpr Box kChoosePanel{60, 380, 904, 312};
-
 inline std::string tapLine(Point p) {
     std::ostringstream s;
     s << "tap " << p.x << " " << p.y << "\n";
