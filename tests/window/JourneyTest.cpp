@@ -40,10 +40,16 @@ TEST_P(Journey, TitleMapHouseStudyAndTheExitAlert) {
     game->key("Escape");
     auto alert = x_->findWindow("温馨提示", kBound);
     ASSERT_TRUE(alert) << "no exit alert on the screen\n" << game->tail();
-    const Frame seen = x_->grab(alert->box);
-    EXPECT_GT(differingShare(seen, {0, 0, seen.width, seen.height}, reference("map"),
-                             relative(alert->box, game->place().box)),
-              0.5)
+    EXPECT_EQ(game->count("device: alert \"温馨提示\": 您是否确定退出应用？"), 1) << game->tail();
+    // Its window is mapped before it has drawn itself.
+    Frame seen;
+    const Box behind = relative(alert->box, game->place().box);
+    EXPECT_TRUE(waitFor(
+        [&] {
+            seen = x_->grab(alert->box);
+            return differingShare(seen, {0, 0, seen.width, seen.height}, reference("map"), behind) > 0.5;
+        },
+        kBound))
         << "the alert's window does not show over the map";
     seen.save(dir_ + "shots/alert.png");
     x_->focus(alert->id);

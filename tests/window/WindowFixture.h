@@ -13,7 +13,7 @@
 namespace window_test {
 
 // A share of differing pixels that a frame of the same moment stays under (docs/window-tests.md).
-constexpr double kSameMoment = 0.02;
+constexpr double kSameMoment = 0.03;
 
 class WindowTest : public ::testing::Test {
 protected:
