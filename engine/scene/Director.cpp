@@ -80,6 +80,8 @@ void Director::tick(float dt) {
     purgeRemoved();
     if (std::exchange(sceneReplaced_, false))
         releaseUnusedImages();
+    else if (TextureCache::installed())
+        TextureCache::instance().trimUnused();
 }
 
 // Once the old scene is gone, what only the caches still hold belongs to no live node: every

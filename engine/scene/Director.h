@@ -1,7 +1,8 @@
 #pragma once
 // Runs one scene at a time. replaceScene takes effect at the next frame: the new scene has been
 // built by then; the old scene's exit runs, then the new scene's enter. When that frame ends and
-// the old scene is destroyed, the textures and sprite frames that no live node holds are released.
+// the old scene is destroyed, the textures and sprite frames that no live node holds are released;
+// every other frame trims the unused textures to the cache's budget.
 //
 //   Director::instance().runWithScene(MyScene::create());
 //   Director::instance().tick(1.f / 60);

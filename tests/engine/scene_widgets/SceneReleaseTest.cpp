@@ -2,6 +2,9 @@
 // the caches once it is destroyed, while what a live node holds stays.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "SceneFixture.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Sprite.h"
@@ -69,6 +72,32 @@ TEST_F(SceneReleaseTest, WithinOneSceneTheCacheKeepsWhatWasLoaded) {
     for (int i = 0; i < 3; ++i)
         tick();
     EXPECT_TRUE(cached(file)) << "only a scene change releases";
+}
+
+// Within a scene, pictures that no node holds any more stay for a quick reuse up to the cache's
+// budget; past it, the least recently asked-for go first, and a held one never does.
+TEST_F(SceneReleaseTest, UnusedPicturesBeyondTheBudgetGoLeastRecentlyAskedFirst) {
+    std::vector<std::string> files;
+    for (int i = 0; i < 4; ++i)
+        files.push_back(writePng("card" + std::to_string(i) + ".png", 8, 8, {0, 0, 0, 255}));
+    auto& cache = TextureCache::instance();
+    cache.setUnusedBudget(2 * 8 * 8 * 4);  // two of them
+    Sprite* held = scene->addChild(Sprite::create(files[0]));
+    for (int i = 1; i < 4; ++i)
+        (void)cache.addImage(files[i]);  // shown once, then gone
+    (void)cache.addImage(files[1]);      // asked for again: now the most recent
+    tick();
+    EXPECT_TRUE(cached(files[0])) << "held by a live sprite";
+    EXPECT_TRUE(cached(files[1]));
+    EXPECT_FALSE(cached(files[2])) << "the least recently asked-for unused picture";
+    EXPECT_TRUE(cached(files[3]));
+    EXPECT_EQ(cache.unusedBytes(), 2u * 8 * 8 * 4);
+
+    held->removeFromParent();
+    tick();
+    tick();
+    EXPECT_FALSE(cached(files[0])) << "once unused it is the oldest";
+    EXPECT_EQ(cache.size(), 2u);
 }
 
 }  // namespace
