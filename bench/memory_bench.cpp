@@ -1,8 +1,8 @@
 // Memory of whole runs of the game binary, headless, read by the bench from outside:
 // - peak RSS over the test journey (tests/scenarios/test_house.txt); goal at most 100 MB;
-// - RSS after a long seeded random play (taps and drags anywhere, background and foreground);
-//   goal: at most 150 MB at the end, and flat: its second half adds at most 5 MB.
-// The random play is the bench's own until the project's generator (tools/randomplay) is there.
+// - RSS after 80,000 steps of seeded random play (tools/randomplay: taps, drags, back, background
+//   and foreground anywhere); goal: at most 150 MB throughout its second half, and flat: the
+//   second half's lowest RSS at most 5 MB above the first half's.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -100,36 +99,34 @@ Run runScenario(const fs::path& scenario, const fs::path& work) {
     return run;
 }
 
-// The last sample taken before the given share of the run.
-double rssAt(const Run& run, double share) {
+// The lowest and the highest sample in a share of the run's time, [from, to).
+std::pair<double, double> rangeIn(const Run& run, double from, double to) {
     if (run.samples.empty())
-        return 0;
-    const double until = run.samples.back().first * share;
-    double mb = run.samples.front().second;
+        return {0, 0};
+    const double length = run.samples.back().first;
+    double low = 1e9, high = 0;
     for (const auto& [t, m] : run.samples)
-        if (t <= until)
-            mb = m;
-    return mb;
+        if (t >= from * length && t < to * length) {
+            low = std::min(low, m);
+            high = std::max(high, m);
+        }
+    return {high > 0 ? low : 0, high};
 }
 
-// Seeded random play over the whole screen, started past the title into the map.
-void writeRandomPlay(const fs::path& file, int steps, unsigned seed) {
-    std::mt19937 random(seed);
-    auto x = [&] { return std::uniform_int_distribution<int>(0, 1023)(random); };
-    auto y = [&] { return std::uniform_int_distribution<int>(0, 767)(random); };
-    std::ofstream out(file);
-    out << "wait 1\n";
-    for (int i = 0; i < steps; ++i) {
-        const int kind = std::uniform_int_distribution<int>(0, 99)(random);
-        if (kind < 75)
-            out << "tap " << x() << " " << y() << "\n";
-        else if (kind < 90)
-            out << "drag " << x() << " " << y() << " " << x() << " " << y() << " 0.2\n";
-        else if (kind < 92)
-            out << "background\nwait 0.1\nforeground\n";
-        else
-            out << "wait 0.5\n";
-    }
+// The random play of the sanitizer job: tools/randomplay, seeded.
+bool writeRandomPlay(const fs::path& file, int steps, unsigned seed) {
+    std::vector<std::string> args = {PIM_RANDOMPLAY,        "--seed", std::to_string(seed), "--steps",
+                                     std::to_string(steps), "-o",     file.string()};
+    std::vector<char*> argv;
+    for (auto& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        return false;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 struct Scratch {
@@ -154,18 +151,27 @@ BENCHMARK(BM_PeakRssOverTheTestJourney)->Iterations(1)->Unit(benchmark::kSecond)
 void BM_RssAfterRandomPlay(benchmark::State& state) {
     const int steps = static_cast<int>(state.range(0));
     Scratch scratch;
-    writeRandomPlay(scratch.dir / "random.txt", steps, 20270101);
+    if (!writeRandomPlay(scratch.dir / "random.txt", steps, 1)) {
+        state.SkipWithError("tools/randomplay wrote no scenario");
+        return;
+    }
     Run run;
     for (auto _ : state)
         run = runScenario(scratch.dir / "random.txt", scratch.dir);
-    const double half = rssAt(run, 0.5), end = rssAt(run, 1.0);
-    state.counters["rss_half_MB"] = half;
+    // What the game holds depends on the screen it is on; the least it holds (the title, the
+    // map) is the floor, and a leak lifts the second half's floor above the first's.
+    const double firstLow = rangeIn(run, 0.05, 0.5).first;
+    const auto [secondLow, secondHigh] = rangeIn(run, 0.5, 1.01);
+    const double end = run.samples.empty() ? 0 : run.samples.back().second;
+    state.counters["first_half_floor_MB"] = firstLow;
+    state.counters["second_half_floor_MB"] = secondLow;
+    state.counters["second_half_max_MB"] = secondHigh;
     state.counters["rss_end_MB"] = end;
     state.counters["peak_MB"] = run.peakMb;
     state.counters["goal_max_MB"] = kRandomGoalMb;
-    state.counters["growth_MB"] = end - half;
+    state.counters["floor_growth_MB"] = secondLow - firstLow;
     state.counters["goal_growth_MB"] = kRandomGrowthGoalMb;
-    const bool met = end <= kRandomGoalMb && end - half <= kRandomGrowthGoalMb;
+    const bool met = secondHigh <= kRandomGoalMb && secondLow - firstLow <= kRandomGrowthGoalMb;
     state.SetLabel(std::string(run.passed ? "" : "play ended early; ") + (met ? "goal met" : "GOAL MISSED"));
 }
 BENCHMARK(BM_RssAfterRandomPlay)->Arg(80000)->Iterations(1)->Unit(benchmark::kSecond);

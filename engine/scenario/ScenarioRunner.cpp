@@ -17,9 +17,9 @@ namespace engine {
 
 ScenarioRunner::ScenarioRunner(Application& app, std::string shotsDir)
     : app_(app), shotsDir_(shotsDir.empty() ? "shots" : std::move(shotsDir)) {
-    // Keep every line for the expectations and still show it.
+    // Show every line, and note it for the expectations.
     setLogSink([this](LogLevel level, std::string_view line) {
-        lines_.emplace_back(line);
+        note(line);
         const char* prefix = level == LogLevel::Info ? "[INFO] " : level == LogLevel::Error ? "[ERROR] " : "";
         std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
     });
@@ -27,6 +27,38 @@ ScenarioRunner::ScenarioRunner(Application& app, std::string shotsDir)
 
 ScenarioRunner::~ScenarioRunner() {
     setLogSink({});
+}
+
+// Until the scenario is known every line is kept; from then on only which of its expected texts
+// have appeared, so a long run holds no growing log.
+void ScenarioRunner::note(std::string_view line) {
+    if (!watching_) {
+        startLines_.emplace_back(line);
+        return;
+    }
+    for (auto& w : watched_)
+        w.seen = w.seen || line.find(w.text) != std::string_view::npos;
+}
+
+void ScenarioRunner::watch(const Scenario& scenario) {
+    for (const auto& step : scenario.steps) {
+        const bool readsLog =
+            step.kind == ScenarioStep::Kind::ExpectLog || step.kind == ScenarioStep::Kind::ExpectNoLog;
+        if (readsLog && std::none_of(watched_.begin(), watched_.end(),
+                                     [&](const auto& w) { return w.text == step.text; }))
+            watched_.push_back({step.text, false});
+    }
+    watching_ = true;
+    for (const auto& line : startLines_)
+        note(line);
+    startLines_ = {};
+}
+
+bool ScenarioRunner::seen(const std::string& text) const {
+    for (const auto& w : watched_)
+        if (w.text == text)
+            return w.seen;
+    return false;
 }
 
 void ScenarioRunner::frames(int count) {
@@ -122,9 +154,7 @@ bool ScenarioRunner::runStep(const ScenarioStep& s, std::string& failure) {
             return true;
         case K::ExpectLog:
         case K::ExpectNoLog: {
-            bool found = false;
-            for (const auto& l : lines_)
-                found = found || l.find(s.text) != std::string::npos;
+            const bool found = seen(s.text);
             if (found != (s.kind == K::ExpectLog)) {
                 failure = (found ? "unexpected log line: " : "no log line contains: ") + s.text;
                 return false;
@@ -166,6 +196,7 @@ bool ScenarioRunner::expectAudio(const ScenarioStep& s, std::string& failure) {
 }
 
 int ScenarioRunner::run(const Scenario& scenario) {
+    watch(scenario);
     for (const auto& step : scenario.steps) {
         std::string failure;
         if (!runStep(step, failure)) {
