@@ -4,7 +4,6 @@
 //   and foreground anywhere); goal: at most 150 MB throughout its second half, and flat: the
 //   second half's lowest RSS at most 5 MB above the first half's.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -18,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-extern char** environ;
+#include "Spawn.h"
 
 namespace {
 
@@ -61,28 +60,12 @@ Run runScenario(const fs::path& scenario, const fs::path& work) {
                                      "--shots",       (work / "shots").string(),
                                      "--data-dir",    (work / "data").string(),
                                      "--fresh-data"};
-    std::vector<std::string> env = {"SDL_AUDIODRIVER=dummy", "SDL_VIDEODRIVER=dummy"};
-    for (char** e = environ; *e; ++e)
-        env.emplace_back(*e);
-    std::vector<char*> argv, envp;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    for (auto& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
     Run run;
-    pid_t pid = 0;
-    // The scenario's own folder, so that what it names beside itself is found.
-    posix_spawn_file_actions_addchdir_np(&quiet, scenario.parent_path().c_str());
     const double start = seconds();
-    const int spawned = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&quiet);
-    if (spawned != 0)
+    // The scenario's own folder, so that what it names beside itself is found.
+    const pid_t pid = bench::spawnQuiet(std::move(args), {"SDL_AUDIODRIVER=dummy", "SDL_VIDEODRIVER=dummy"},
+                                        scenario.parent_path().string());
+    if (pid < 0)
         return run;
     int status = 0;
     rusage usage{};

@@ -3,8 +3,6 @@
 // the clock when the finished frame is first read back and ends the process there, so writing
 // the screenshot and shutting down are left out. Goal: at most 3.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -15,7 +13,7 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "Spawn.h"
 
 namespace {
 
@@ -33,27 +31,11 @@ long long nowNs() {
 // Milliseconds from spawn to the probe's note; negative when the program never drew a frame.
 double timeToFirstFrame(std::vector<std::string> args, const fs::path& note) {
     fs::remove(note);
-    std::vector<std::string> env = {"LD_PRELOAD=" PIM_PRESENT_PROBE, "PIM_PROBE_OUT=" + note.string(),
-                                    "SDL_AUDIODRIVER=dummy", "SDL_VIDEODRIVER=dummy"};
-    for (char** e = environ; *e; ++e)
-        if (!std::string_view(*e).starts_with("LD_PRELOAD="))
-            env.emplace_back(*e);
-    std::vector<char*> argv, envp;
-    for (auto& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    for (auto& e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
     const long long start = nowNs();
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&quiet);
-    if (spawned != 0)
+    const pid_t pid =
+        bench::spawnQuiet(std::move(args), {"LD_PRELOAD=" PIM_PRESENT_PROBE, "PIM_PROBE_OUT=" + note.string(),
+                                            "SDL_AUDIODRIVER=dummy", "SDL_VIDEODRIVER=dummy"});
+    if (pid < 0)
         return -1;
     int status = 0;
     waitpid(pid, &status, 0);

@@ -1,7 +1,9 @@
-// The text expectations of a scenario: a label counts as showing while it runs on the scene,
-// it and every parent visible, and not fully transparent.
+// The text and log expectations of a scenario: a label counts as showing while it runs on the
+// scene, it and every parent visible, and not fully transparent; a log line counts from the start
+// (the start-up's lines, before the scenario runs, included) up to the step that asks.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <variant>
 
@@ -44,10 +46,13 @@ protected:
         Device::reset();
         Audio::reset();
     }
-    int run(const std::string& text) {
+    // The runner is made before the start-up's steps, as the game makes it.
+    int run(const std::string& text, const std::function<void()>& startUp = {}) {
         auto parsed = Scenario::parse(text, "t.txt");
         EXPECT_TRUE(std::holds_alternative<Scenario>(parsed));
         ScenarioRunner runner(*app, "shots");
+        if (startUp)
+            startUp();
         return runner.run(std::get<Scenario>(parsed));
     }
     std::unique_ptr<Application> app;
@@ -60,6 +65,20 @@ TEST_F(ScenarioText, OnlyALabelThatShowsCounts) {
         EXPECT_EQ(run(std::string("expect-text ") + hidden), 1) << hidden;
     }
     EXPECT_EQ(run("expect-no-text 请先登录"), 1);
+}
+
+TEST_F(ScenarioText, LogLinesCountFromTheStartUpToTheStepThatAsks) {
+    auto startUp = [] {
+        log("start-up line");
+        Director::instance().getScheduler().scheduleOnce([] { log("a later line"); }, 0.5f);
+    };
+    EXPECT_EQ(run("expect-log start-up\nexpect-no-log later\nwait 1\nexpect-log a later line\n"
+                  "expect-log start-up line\nexpect-no-log never said\n",
+                  startUp),
+              0);
+    EXPECT_EQ(run("expect-log a later line\n", startUp), 1) << "not yet said";
+    EXPECT_EQ(run("wait 1\nexpect-no-log later\n", startUp), 1);
+    EXPECT_EQ(run("expect-no-log start-up\n", startUp), 1);
 }
 
 }  // namespace
