@@ -84,11 +84,6 @@ double differingShare(const Frame& frame, Box frameBox, const Frame& reference, 
     return double(differing) / (double(refBox.w) * refBox.h);
 }
 
-double differingShare(const Frame& frame, const Frame& reference) {
-    return differingShare(frame, {0, 0, frame.width, frame.height}, reference,
-                          {0, 0, reference.width, reference.height});
-}
-
 Frame resampled(const Frame& frame, Box from, const Frame& like, Box to) {
     Frame out = like;
     for (int y = 0; y < to.h; ++y) {

@@ -31,7 +31,6 @@ constexpr int kPixelTolerance = 48;
 // the same place of frameBox: each reference pixel is looked up at its proportional place, so a
 // window that draws the same design at another pixel size compares with the reference.
 double differingShare(const Frame& frame, Box frameBox, const Frame& reference, Box refBox);
-double differingShare(const Frame& frame, const Frame& reference);
 // The part `from` of a frame at the pixel size of `like`'s part `to`, pasted over a copy of `like`.
 Frame resampled(const Frame& frame, Box from, const Frame& like, Box to);
 // The reference in grey with the differing pixels in red, for a look at what differs.

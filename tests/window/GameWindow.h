@@ -33,8 +33,6 @@ public:
     [[nodiscard]] const std::string& failure() const { return failure_; }
     [[nodiscard]] const WindowPlace& place() const { return place_; }
 
-    // The design size the window shows: height 768, width from its aspect.
-    [[nodiscard]] double designWidth() const { return 768.0 * place_.box.w / place_.box.h; }
     void tap(double designX, double designY);
     void key(const std::string& keysymName);
     void resize(int width, int height);

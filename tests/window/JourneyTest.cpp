@@ -34,7 +34,7 @@ TEST_P(Journey, TitleMapHouseStudyAndTheExitAlert) {
     ASSERT_TRUE(shows(*game, "study"));
     game->tap(at.home.x, at.home.y);
     ASSERT_TRUE(game->waitLog("MapScene: offset 0", 3)) << game->tail();
-    ASSERT_TRUE(shows(*game, "map"));
+    ASSERT_TRUE(shows(*game, "map_again"));
 
     // Escape is the back key: the exit alert is a window of its own. "NO" keeps the map running.
     game->key("Escape");
@@ -55,7 +55,7 @@ TEST_P(Journey, TitleMapHouseStudyAndTheExitAlert) {
     x_->focus(alert->id);
     x_->key("Escape");
     EXPECT_TRUE(waitFor([&] { return !x_->windowExists(alert->id); }, kBound));
-    ASSERT_TRUE(shows(*game, "map"));
+    ASSERT_TRUE(shows(*game, "map_again"));
     EXPECT_TRUE(game->process().running());
     EXPECT_EQ(game->count("统计登出"), 0);
 

@@ -15,8 +15,7 @@ struct Point {
 
 struct Places {
     explicit Places(double w)
-        : width(w),
-          overlayClose{w / 2 + 360, 654},
+        : overlayClose{w / 2 + 360, 654},
           wheel{w / 2, 214},
           bubbleClose{0.1 * w + 0.93 * 0.8 * w + 32, 79},
           house1{600, 300},
@@ -29,7 +28,6 @@ struct Places {
           settingsClose{w / 2 + 431, 568},
           cat{800, 110} {}
 
-    double width;
     Point overlayClose, wheel, bubbleClose, house1, enter, home;
     Point settings, soundTab, musicSwitch, soundSwitch, settingsClose, cat;
 };
