@@ -1,6 +1,7 @@
 #pragma once
 // A child process started without a shell, its standard output and error going to one file.
-// The destructor ends it (SIGTERM, then SIGKILL) when it still runs.
+// The destructor ends it (SIGTERM, then SIGKILL) when it still runs; it also ends when the test
+// process does.
 //
 //   Process p({"/usr/bin/Xvfb", "-displayfd", "3"}, {{"DISPLAY", ":7"}}, "/tmp/x.log");
 //   if (auto code = p.waitExit(std::chrono::seconds(5))) ...

@@ -91,9 +91,10 @@ XServer::XServer(const std::string& logFile) {
         failure_ = "no pipe for Xvfb's display number";
         return;
     }
+    // -terminate: it ends when its last client goes, rather than waiting for another.
     const std::string screen = std::to_string(kScreenWidth) + "x" + std::to_string(kScreenHeight) + "x24";
     server_ = std::make_unique<Process>(std::vector<std::string>{xvfb, "-displayfd", "3", "-screen", "0",
-                                                                 screen, "-nolisten", "tcp", "-noreset"},
+                                                                 screen, "-nolisten", "tcp", "-terminate"},
                                         std::map<std::string, std::string>{}, logFile, fds[1]);
     ::close(fds[1]);
     const std::string number = readDisplayNumber(fds[0], std::chrono::seconds(20));
