@@ -4,26 +4,16 @@
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "pimberly/config/AssetNames.h"
-
-namespace fs = std::filesystem;
+#include "tests/tools/ResPicture.h"
 
 namespace {
 
-const fs::path kRes = PIM_RES_DIR;
-
-using Picture = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-Picture load(const std::string& name) {
-    SDL_Surface* raw = IMG_Load((kRes / name).c_str());
-    SDL_Surface* rgba = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    SDL_FreeSurface(raw);
-    return {rgba, &SDL_FreeSurface};
-}
+using res_picture::load;
+using res_picture::Picture;
 
 // Where the red mark stands on the body part's yellow, as shares of the part's extent, y down.
 struct Mark {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -13,21 +12,12 @@
 #include "pimberly/config/AssetNames.h"
 #include "pimberly/config/ContentTables.h"
 #include "pimberly/view/set/ParentsPage.h"
-
-namespace fs = std::filesystem;
+#include "tests/tools/ResPicture.h"
 
 namespace {
 
-const fs::path kRes = PIM_RES_DIR;
-
-using Picture = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-Picture load(const std::string& name) {
-    SDL_Surface* raw = IMG_Load((kRes / name).c_str());
-    SDL_Surface* rgba = raw ? SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-    SDL_FreeSurface(raw);
-    return {rgba, &SDL_FreeSurface};
-}
+using res_picture::load;
+using res_picture::Picture;
 
 // Opaque enough to be seen (and, on a button, to be aimed at); y counted from the top.
 bool solid(const SDL_Surface* s, int x, int y) {

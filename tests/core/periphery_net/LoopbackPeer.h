@@ -11,19 +11,11 @@
 #include <cstdint>
 #include <string>
 
+#include "tests/support/Loopback.h"
+
 class LoopbackPeer {
 public:
-    LoopbackPeer() {
-        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        socklen_t len = sizeof a;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-        port_ = ntohs(a.sin_port);
-        ::listen(fd_, 4);
-    }
+    LoopbackPeer() { fd_ = test_support::bindLoopback(port_, 4); }
     ~LoopbackPeer() {
         dropClient();
         if (fd_ >= 0)

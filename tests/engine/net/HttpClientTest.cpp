@@ -11,6 +11,7 @@
 
 #include "RawHttpServer.h"
 #include "engine/base/Log.h"
+#include "tests/support/Loopback.h"
 
 namespace engine {
 namespace {
@@ -86,19 +87,6 @@ public:
     bool seenInjected = false;
     std::string binary;
 };
-
-// A loopback port with nothing listening on it.
-int unusedPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
-    socklen_t len = sizeof a;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
-    ::close(fd);
-    return ntohs(a.sin_port);
-}
 
 class HttpTest : public ::testing::Test {
 protected:
@@ -237,7 +225,7 @@ TEST_F(HttpTest, NoAnswerWithinTheTimeOutFails) {
 }
 
 TEST_F(HttpTest, RefusedConnectionFailsAndCancelSilences) {
-    int closedPort = unusedPort();
+    int closedPort = test_support::unusedLoopbackPort();
     auto events = run(HttpRequest::get("http://127.0.0.1:" + std::to_string(closedPort) + "/", 5));
     ASSERT_FALSE(events.empty());
     EXPECT_EQ(events.back().name, "failed");

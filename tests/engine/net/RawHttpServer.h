@@ -15,20 +15,14 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/Loopback.h"
+
 class RawHttpServer {
 public:
     using Reply = std::function<std::string(int n)>;
 
     explicit RawHttpServer(Reply reply) : reply_(std::move(reply)) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-        socklen_t len = sizeof a;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-        port_ = ntohs(a.sin_port);
-        ::listen(fd_, 8);
+        fd_ = test_support::bindLoopback(port_, 8);
         thread_ = std::thread([this] { run(); });
     }
     ~RawHttpServer() {

@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/net/ByteBuffer.h"
+#include "tests/support/Loopback.h"
 
 namespace engine {
 namespace {
@@ -17,15 +18,8 @@ namespace {
 class Listener {
 public:
     Listener() {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        EXPECT_EQ(::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-        socklen_t len = sizeof a;
-        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len);
-        port_ = ntohs(a.sin_port);
-        EXPECT_EQ(::listen(fd_, 4), 0);
+        fd_ = test_support::bindLoopback(port_, 4);
+        EXPECT_GE(fd_, 0);
     }
     ~Listener() {
         if (fd_ >= 0)
