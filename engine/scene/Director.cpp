@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
@@ -91,6 +95,11 @@ void Director::releaseUnusedImages() {
         SpriteFrameCache::instance().removeUnusedSpriteFrames();
     if (TextureCache::installed())
         TextureCache::instance().removeUnused();
+#if defined(__GLIBC__)
+    // glibc keeps freed pages below a live chunk: without this, where the allocator happened to
+    // place a scene's pictures decides whether they stay resident for the rest of the run.
+    malloc_trim(0);
+#endif
 }
 
 void Director::drawScene(Renderer& renderer, Color4B clear) {
