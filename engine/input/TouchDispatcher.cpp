@@ -1,11 +1,54 @@
 #include "engine/input/TouchDispatcher.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/base/Guard.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
+
+namespace {
+
+struct Candidate {
+    Node* node;
+    std::shared_ptr<TouchListener> listener;
+};
+
+// The order in which the listeners under root are asked: front to back as drawn, except that a
+// node's capturing listeners come before everything of its own subtree (children drawn in front
+// of it included), never before anything outside it. A subtree is contiguous in draw order, so
+// walking front to back, a node's subtree starts at the first of its descendants met.
+std::vector<Candidate> offerOrder(Node* root) {
+    std::vector<Node*> order;
+    root->collectInDrawOrder(order);
+    std::reverse(order.begin(), order.end());  // front first
+
+    std::vector<Candidate> out;
+    std::unordered_set<const Node*> opened;
+    std::vector<Node*> opening;
+    for (Node* n : order) {
+        if (!n->isRunning())
+            continue;
+        // The subtrees that start here: n's own and those of the ancestors not met before.
+        opening.clear();
+        for (Node* a = n; a && opened.insert(a).second; a = a == root ? nullptr : a->getParent())
+            opening.push_back(a);
+        for (auto a = opening.rbegin(); a != opening.rend(); ++a) {  // outermost first
+            for (const auto& l : (*a)->touchListeners()) {
+                if (l->capture)
+                    out.push_back({*a, l});
+            }
+        }
+        for (const auto& l : n->touchListeners()) {
+            if (!l->capture)
+                out.push_back({n, l});
+        }
+    }
+    return out;
+}
+
+}  // namespace
 
 void TouchDispatcher::touchBegan(Node* root, Vec2 location) {
     if (active_)
@@ -16,38 +59,20 @@ void TouchDispatcher::touchBegan(Node* root, Vec2 location) {
     touch_ = Touch{touch_.id + 1, location, location, location};
     active_ = true;
 
-    std::vector<Node*> order;
-    root->collectInDrawOrder(order);
-    std::reverse(order.begin(), order.end());  // front first
-
-    struct Candidate {
-        Node* node;
-        std::shared_ptr<TouchListener> listener;
-    };
-    std::vector<Candidate> capturing, normal;
-    for (Node* n : order) {
-        if (!n->isRunning())
+    // A swallowing claimant ends the offer: what follows is drawn beneath it, or is its own
+    // subtree when it captures.
+    for (auto& c : offerOrder(root)) {
+        if (!c.listener->enabled || !c.node->isRunning() || !c.listener->onBegan)
             continue;
-        for (const auto& l : n->touchListeners())
-            (l->capture ? capturing : normal).push_back({n, l});
+        bool claimed = false;
+        auto life = c.node->lifeToken();
+        guarded([&] { claimed = c.listener->onBegan(touch_); });
+        if (!claimed)
+            continue;
+        claims_.push_back({c.listener, life, c.node});
+        if (c.listener->swallow)
+            return;
     }
-    auto offer = [&](std::vector<Candidate>& list) {
-        for (auto& c : list) {
-            if (!c.listener->enabled || !c.node->isRunning() || !c.listener->onBegan)
-                continue;
-            bool claimed = false;
-            auto life = c.node->lifeToken();
-            guarded([&] { claimed = c.listener->onBegan(touch_); });
-            if (!claimed)
-                continue;
-            claims_.push_back({c.listener, life, c.node});
-            if (c.listener->swallow)
-                return true;
-        }
-        return false;
-    };
-    if (!offer(capturing))
-        offer(normal);
 }
 
 bool TouchDispatcher::stillValid(const Claim& c) const {

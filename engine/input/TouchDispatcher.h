@@ -1,7 +1,9 @@
 #pragma once
 // Hands single touches to the listeners of the running scene. Listeners are asked front to back
-// in draw order (capturing listeners first); "began" claims; every claimant hears the rest of the
-// touch; a swallowing claimant hides the touch from the listeners beneath it. Listeners of nodes
+// in draw order; a capturing listener is asked before the rest of its own node's subtree, but
+// never before anything outside it. "began" claims; every claimant hears the rest of the touch;
+// a swallowing claimant hides the touch from every listener asked after it, so a dialog's
+// swallowing layer holds the screen against capturing layers beneath it too. Listeners of nodes
 // that are not running hear nothing; a node that leaves mid-touch gets a cancel.
 #include <memory>
 #include <vector>

@@ -1,7 +1,8 @@
 #pragma once
 // A single-touch listener bound to a node. "began" claims the touch by returning true; a
 // claimant then gets moved/ended/cancelled wherever the finger goes. Swallowing stops the touch
-// from reaching listeners beneath. Capturing listeners are offered every touch before the others.
+// from reaching listeners beneath. A capturing listener is offered the touch before the nodes
+// of its own subtree, those drawn in front of it included; it changes nothing outside that subtree.
 #include <functional>
 
 #include "engine/render/Types.h"

@@ -13,7 +13,8 @@ using namespace engine;
 
 namespace {
 
-// Three full-screen nodes stacked back to front: "back", "middle", "front".
+// Full-screen nodes, each with one listener that logs its phases. A node goes under the scene or
+// under a node made before it, at its z-order; siblings added later are drawn in front.
 struct Stack {
     Scene* scene = nullptr;
     std::map<std::string, Node*> nodes;
@@ -24,6 +25,8 @@ struct Stack {
 struct Setup {
     std::string name;
     bool claims, swallow, capture;
+    std::string parent = {};  // empty: the scene
+    int z = 0;
 };
 
 Stack build(const std::vector<Setup>& setups) {
@@ -31,7 +34,8 @@ Stack build(const std::vector<Setup>& setups) {
     auto scene = Scene::create();
     st.scene = scene.get();
     for (const auto& s : setups) {
-        Node* n = scene->addChild(Node::create());
+        Node* parent = s.parent.empty() ? scene.get() : st.nodes.at(s.parent);
+        Node* n = parent->addChild(Node::create(), s.z);
         n->setContentSize({1024, 768});
         auto l = std::make_shared<TouchListener>();
         std::string name = s.name;
@@ -74,21 +78,81 @@ TEST_P(TouchTable, PhasesReachTheRightListeners) {
     EXPECT_EQ(st.log, GetParam().expected) << GetParam().what;
 }
 
+// Each case logs only what it expects to hear: "X began, X moved, X ended" for every claimant.
+std::vector<std::string> heard(std::vector<std::string> began, std::vector<std::string> claimants) {
+    std::vector<std::string> log;
+    for (const auto& b : began)
+        log.push_back(b + " began");
+    for (const char* phase : {" moved", " ended"}) {
+        for (const auto& c : claimants)
+            log.push_back(c + phase);
+    }
+    return log;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Rules, TouchTable,
     ::testing::Values(
         TouchCase{"front swallows: nothing beneath hears it",
                   {{"back", true, false, false}, {"front", true, true, false}},
-                  {"front began", "front moved", "front ended"}},
+                  heard({"front"}, {"front"})},
         TouchCase{"no swallowing: every claimant hears every phase, front first",
                   {{"back", true, false, false}, {"front", true, false, false}},
-                  {"front began", "back began", "front moved", "back moved", "front ended", "back ended"}},
+                  heard({"front", "back"}, {"front", "back"})},
         TouchCase{"not claiming: asked at began only, the touch goes on",
                   {{"back", true, true, false}, {"front", false, true, false}},
-                  {"front began", "back began", "back moved", "back ended"}},
-        TouchCase{"capturing listener beneath is asked first and does not block",
-                  {{"back", true, false, true}, {"front", true, true, false}},
-                  {"back began", "front began", "back moved", "front moved", "back ended", "front ended"}}));
+                  heard({"front", "back"}, {"back"})},
+        // A dialog over a panel whose full-screen layer captures: the dialog's dimming holds.
+        TouchCase{"capture beneath a swallowing sibling hears nothing",
+                  {{"layer", true, false, true}, {"dimming", true, true, false}},
+                  heard({"dimming"}, {"dimming"})},
+        TouchCase{"capture inside a panel beneath a swallowing dialog hears nothing",
+                  {{"panel", false, false, false},
+                   {"tiles", true, false, true, "panel", 10},
+                   {"dialog", false, false, false, "", 9999},
+                   {"dimming", true, true, false, "dialog"},
+                   {"close", false, true, false, "dialog"}},
+                  heard({"close", "dimming"}, {"dimming"})},
+        TouchCase{"capture beneath a dialog that claims nothing still hears it",
+                  {{"layer", true, false, true}, {"tip", false, true, false}},
+                  heard({"tip", "layer"}, {"layer"})},
+        // A carousel's capturing node and the cards drawn in front of it, in its own subtree.
+        TouchCase{"capture above its own children: asked first, even before a swallowing child",
+                  {{"carousel", true, false, true},
+                   {"card", true, true, false, "carousel"},
+                   {"behind", true, false, false, "carousel", -1}},
+                  heard({"carousel", "card"}, {"carousel", "card"})},
+        TouchCase{"a swallowing capture hides the touch from its own children",
+                  {{"carousel", true, true, true}, {"card", true, false, false, "carousel"}},
+                  heard({"carousel"}, {"carousel"})},
+        TouchCase{"without capture a node hears after its children in front and before those behind",
+                  {{"carousel", true, false, false},
+                   {"behind", true, false, false, "carousel", -1},
+                   {"card", true, false, false, "carousel"}},
+                  heard({"card", "carousel", "behind"}, {"card", "carousel", "behind"})},
+        TouchCase{"nested captures: outer, inner, then the inner's children",
+                  {{"outer", true, false, true},
+                   {"inner", true, false, true, "outer"},
+                   {"leaf", true, false, false, "inner"},
+                   {"front", true, false, false, "outer", 1}},
+                  heard({"outer", "front", "inner", "leaf"}, {"outer", "front", "inner", "leaf"})},
+        TouchCase{"nested: a swallowing child in front hides an inner capture behind it",
+                  {{"outer", true, false, true},
+                   {"inner", true, false, true, "outer"},
+                   {"leaf", true, false, false, "inner"},
+                   {"front", true, true, false, "outer", 1}},
+                  heard({"outer", "front"}, {"outer", "front"})},
+        TouchCase{"capturing siblings: the front one's subtree before the back one's",
+                  {{"back", true, false, true},
+                   {"backChild", true, false, false, "back"},
+                   {"front", true, false, true},
+                   {"frontChild", true, false, false, "front"}},
+                  heard({"front", "frontChild", "back", "backChild"},
+                        {"front", "frontChild", "back", "backChild"})},
+        TouchCase{
+            "capture does not lift a child above a swallowing sibling of its parent",
+            {{"map", true, false, false}, {"ring", true, false, true, "map"}, {"button", true, true, false}},
+            heard({"button"}, {"button"})}));
 
 using TouchDispatchTest = SceneFixture;
 

@@ -109,8 +109,8 @@ StudayNode::StudayNode(Config cfg) : mark(cfg.mark), card(cfg.card), callback(st
 
     bg_word = addChild(engine::Node::create(), kRowZ);
 
-    // Over everything, from the panel's left edge rightwards: it sees every touch first and
-    // leaves it to the nodes beneath.
+    // Over everything, from the panel's left edge rightwards: it sees every touch before the rest
+    // of the panel and leaves it to the nodes beneath. A dialog in front hides it.
     auto layer = engine::Node::create();
     layer->setContentSize(winSize());
     layer->setPosition(0, 0);

@@ -1,7 +1,8 @@
 #pragma once
-// The carousels' touch layer: a full layer over the carousel that is offered every touch first
-// (capture on) and hides none from the nodes beneath (swallow off), handing each phase and point
-// to one handler; "began" answers whether the touch is taken.
+// The carousels' touch layer: a full layer over the carousel that is offered every touch before
+// the carousel's own nodes (capture on; a dialog in front still holds the screen) and hides none
+// from the nodes beneath (swallow off), handing each phase and point to one handler; "began"
+// answers whether the touch is taken.
 #include <functional>
 #include <memory>
 
