@@ -124,6 +124,7 @@ TEST_F(ArchiveTest, ArchivesFromStandardToolsReadWhole) {
         {"bsdtar ./ names", "bsdtar --format zip -cf \"$OUT\" ./a.txt ./b.bin"},
         {"zip to a pipe", "zip -q -r - a.txt b.bin | cat > \"$OUT\""},
         {"zip", "zip -q \"$OUT\" a.txt b.bin"},
+        {"zip64", "zip -q -fz \"$OUT\" a.txt b.bin"},
         {"7z", "7z a -tzip -bd \"$OUT\" a.txt b.bin >/dev/null"},
         {"python zipfile ./ names",
          "python3 -c \"import zipfile,sys; z=zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_DEFLATED); "
@@ -147,6 +148,39 @@ TEST_F(ArchiveTest, ArchivesFromStandardToolsReadWhole) {
         EXPECT_EQ(std::string(bin->begin(), bin->end()), random) << m.label;
         EXPECT_EQ(lines, "") << m.label;
     }
+}
+
+// One archive whose entries use every method 7z writes: those libzip cannot read are refused one
+// by one, with a log line, while the rest read whole.
+TEST_F(ArchiveTest, EntriesOfUnreadableMethodsAreRefusedOneByOne) {
+    ASSERT_TRUE(test::haveTool("7z")) << "7z is missing (scripts/packages.txt)";
+    const std::string in = dir / "in", zip = dir / "methods.zip";
+    ASSERT_TRUE(
+        test::runShell("mkdir -p '" + in + "' && cd '" + in +
+                       "' && yes hello | head -c 20000 > t.txt && for m in Deflate BZip2 LZMA PPMd; do "
+                       "cp t.txt $m.txt && 7z a -tzip -bd -mm=$m '" +
+                       zip +
+                       "' $m.txt >/dev/null || exit 1; done && cp t.txt aes.txt && "
+                       "7z a -tzip -bd -pSecret -mem=AES256 '" +
+                       zip + "' aes.txt >/dev/null"));
+    const std::string text = readAll(in + "/t.txt");
+    auto source = ArchiveSource::open(zip);
+    ASSERT_TRUE(source) << lines;
+    for (const char* name : {"Deflate.txt", "BZip2.txt"}) {
+        auto data = source->read(name);
+        ASSERT_TRUE(data) << name << ": " << lines;
+        EXPECT_EQ(std::string(data->begin(), data->end()), text) << name;
+    }
+    for (const char* name : {"PPMd.txt", "aes.txt", "LZMA.txt"}) {
+        lines.clear();
+        auto data = source->read(name);
+        if (data)
+            EXPECT_EQ(std::string(data->begin(), data->end()), text) << name;
+        else
+            EXPECT_NE(lines.find(name), std::string::npos) << name;
+    }
+    EXPECT_FALSE(source->read("PPMd.txt"));
+    EXPECT_FALSE(source->read("aes.txt"));
 }
 
 // A link stores its target's name as its data; it must not read as a file of that content.
