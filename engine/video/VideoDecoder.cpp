@@ -47,11 +47,7 @@ OpenVideoStreamFn videoModule() {
 
 }  // namespace
 
-VideoDecoder::VideoDecoder(std::unique_ptr<VideoStream> stream) : stream_(std::move(stream)) {
-    width_ = stream_->width();
-    height_ = stream_->height();
-    pixels_.assign(static_cast<size_t>(width_) * height_ * 4, 0);
-}
+VideoDecoder::VideoDecoder(std::unique_ptr<VideoStream> stream) : stream_(std::move(stream)) {}
 
 VideoDecoder::~VideoDecoder() = default;
 
@@ -67,14 +63,39 @@ std::unique_ptr<VideoDecoder> VideoDecoder::open(const std::string& path) {
     return std::unique_ptr<VideoDecoder>(new VideoDecoder(std::move(stream)));
 }
 
+int VideoDecoder::clipWidth() const {
+    return stream_->clipWidth();
+}
+
+int VideoDecoder::clipHeight() const {
+    return stream_->clipHeight();
+}
+
+int VideoDecoder::width() const {
+    return stream_->width();
+}
+
+int VideoDecoder::height() const {
+    return stream_->height();
+}
+
+void VideoDecoder::setOutputSize(int width, int height) {
+    stream_->setOutputSize(width, height);
+}
+
+double VideoDecoder::length() const {
+    return stream_->length();
+}
+
 bool VideoDecoder::nextFrame() {
-    return stream_->nextFrame(pixels_, frameTime_);
+    return stream_->nextFrame(pixels_, frameTime_, frameDuration_);
 }
 
 bool VideoDecoder::rewind() {
     if (!stream_->rewind())
         return false;
     frameTime_ = -1;
+    frameDuration_ = 0;
     return true;
 }
 

@@ -17,22 +17,31 @@ public:
     static std::unique_ptr<VideoDecoder> open(const std::string& path);
     ~VideoDecoder();
 
-    [[nodiscard]] int width() const { return width_; }
-    [[nodiscard]] int height() const { return height_; }
+    // The picture's own size as shown (turned as the clip says).
+    [[nodiscard]] int clipWidth() const;
+    [[nodiscard]] int clipHeight() const;
+    // The size pixels() comes in: the clip's own, or less after setOutputSize().
+    [[nodiscard]] int width() const;
+    [[nodiscard]] int height() const;
+    // Frames decoded from now on are scaled to this size, never above the clip's own.
+    void setOutputSize(int width, int height);
+    // Seconds from the first frame to the end the container states; 0 when it states none.
+    [[nodiscard]] double length() const;
     // Decodes the next frame; false at the end of the stream (or on an error, logged).
     bool nextFrame();
-    // The last decoded frame: RGBA rows, top first, and its time in seconds.
+    // The last decoded frame: RGBA rows, top first, its time in seconds from the first frame and
+    // its own duration (0 when the clip does not say).
     [[nodiscard]] const std::vector<std::uint8_t>& pixels() const { return pixels_; }
     [[nodiscard]] double frameTime() const { return frameTime_; }
+    [[nodiscard]] double frameDuration() const { return frameDuration_; }
     bool rewind();
 
 private:
     explicit VideoDecoder(std::unique_ptr<VideoStream> stream);
     std::unique_ptr<VideoStream> stream_;
-    int width_ = 0;
-    int height_ = 0;
     std::vector<std::uint8_t> pixels_;
     double frameTime_ = -1;
+    double frameDuration_ = 0;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/scene/Node.h"
 
@@ -39,6 +40,8 @@ public:
     void stop();
     [[nodiscard]] bool isPlaying() const { return state_ == State::Playing; }
     [[nodiscard]] double currentTime() const { return time_; }
+    // The pixel size frames are converted to and held at: the drawn size, at most the clip's own.
+    [[nodiscard]] std::pair<int, int> frameSize() const;
 
     void update(float dt) override;
 
@@ -50,6 +53,9 @@ private:
     void emit(Event e);
     void upload();
     std::string resolve(const std::string& name) const;
+    // The pixel size the clip is drawn at now, at most the target's: frames need be no larger.
+    [[nodiscard]] std::pair<int, int> drawnPixelSize() const;
+    [[nodiscard]] double lastFrameEnd(double shown) const;
 
     std::string fileName_;
     std::unique_ptr<VideoDecoder> decoder_;
@@ -58,8 +64,9 @@ private:
     Listener listener_;
     State state_ = State::Idle;
     double time_ = 0;
-    double endTime_ = -1;            // known once the last frame has been decoded
-    double frameLength_ = 1.0 / 25;  // the time between the last two frames
+    double endTime_ = -1;             // known once the last frame has been decoded
+    double frameLength_ = 1.0 / 25;   // the time between the last two frames
+    std::pair<int, int> wantedSize_;  // the drawn size found by the last draw
     bool keepAspect_ = false;
     bool frameReady_ = false;
 };

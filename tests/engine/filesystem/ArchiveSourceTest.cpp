@@ -1,6 +1,7 @@
 #include "engine/filesystem/ArchiveSource.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <zip.h>
 
 #include <fstream>
@@ -10,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/filesystem/FileUtils.h"
 #include "tests/engine/filesystem/TempDir.h"
+#include "tests/support/Tools.h"
 
 namespace engine {
 namespace {
@@ -104,6 +106,129 @@ TEST_F(ArchiveTest, DamagedEntryReadsAsNothing) {
     EXPECT_TRUE(source->contains("a.txt"));
     EXPECT_FALSE(source->read("a.txt"));
     EXPECT_NE(lines.find("a.txt"), std::string::npos);
+}
+
+// Sound archives as standard tools write them, each holding a.txt ("hello") and b.bin (random).
+TEST_F(ArchiveTest, ArchivesFromStandardToolsReadWhole) {
+    for (const char* tool : {"zip", "bsdtar", "7z", "python3"})
+        ASSERT_TRUE(test::haveTool(tool)) << tool << " is missing (scripts/packages.txt)";
+    const std::string in = dir / "in";
+    ASSERT_TRUE(test::runShell("mkdir -p '" + in + "' && cd '" + in +
+                               "' && printf hello > a.txt && head -c 70000 /dev/urandom > b.bin"));
+    const struct {
+        const char* label;
+        const char* script;  // run in the input folder, writing $OUT
+    } makers[] = {
+        {"bsdtar deflated", "bsdtar --format zip -cf \"$OUT\" a.txt b.bin"},
+        {"bsdtar stored", "bsdtar --format zip --options zip:compression=store -cf \"$OUT\" a.txt b.bin"},
+        {"bsdtar ./ names", "bsdtar --format zip -cf \"$OUT\" ./a.txt ./b.bin"},
+        {"zip to a pipe", "zip -q -r - a.txt b.bin | cat > \"$OUT\""},
+        {"zip", "zip -q \"$OUT\" a.txt b.bin"},
+        {"zip64", "zip -q -fz \"$OUT\" a.txt b.bin"},
+        {"7z", "7z a -tzip -bd \"$OUT\" a.txt b.bin >/dev/null"},
+        {"python zipfile ./ names",
+         "python3 -c \"import zipfile,sys; z=zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_DEFLATED); "
+         "z.write('a.txt','./a.txt'); z.write('b.bin','./b.bin'); z.close()\" \"$OUT\""},
+    };
+    const std::string random = readAll(in + "/b.bin");
+    int n = 0;
+    for (const auto& m : makers) {
+        const std::string zip = dir / ("made" + std::to_string(n++) + ".zip");
+        ASSERT_TRUE(test::runShell("cd '" + in + "' && OUT='" + zip + "' && " + m.script)) << m.label;
+        lines.clear();
+        auto source = ArchiveSource::open(zip);
+        ASSERT_TRUE(source) << m.label << ": " << lines;
+        for (const char* name : {"a.txt", "./a.txt"}) {
+            auto text = source->read(name);
+            ASSERT_TRUE(text) << m.label << " " << name << ": " << lines;
+            EXPECT_EQ(std::string(text->begin(), text->end()), "hello") << m.label;
+        }
+        auto bin = source->read("b.bin");
+        ASSERT_TRUE(bin) << m.label << ": " << lines;
+        EXPECT_EQ(std::string(bin->begin(), bin->end()), random) << m.label;
+        EXPECT_EQ(lines, "") << m.label;
+    }
+}
+
+// One archive whose entries use every method 7z writes: those libzip cannot read are refused one
+// by one, with a log line, while the rest read whole.
+TEST_F(ArchiveTest, EntriesOfUnreadableMethodsAreRefusedOneByOne) {
+    ASSERT_TRUE(test::haveTool("7z")) << "7z is missing (scripts/packages.txt)";
+    const std::string in = dir / "in", zip = dir / "methods.zip";
+    ASSERT_TRUE(
+        test::runShell("mkdir -p '" + in + "' && cd '" + in +
+                       "' && yes hello | head -c 20000 > t.txt && for m in Deflate BZip2 LZMA PPMd; do "
+                       "cp t.txt $m.txt && 7z a -tzip -bd -mm=$m '" +
+                       zip +
+                       "' $m.txt >/dev/null || exit 1; done && cp t.txt aes.txt && "
+                       "7z a -tzip -bd -pSecret -mem=AES256 '" +
+                       zip + "' aes.txt >/dev/null"));
+    const std::string text = readAll(in + "/t.txt");
+    auto source = ArchiveSource::open(zip);
+    ASSERT_TRUE(source) << lines;
+    for (const char* name : {"Deflate.txt", "BZip2.txt"}) {
+        auto data = source->read(name);
+        ASSERT_TRUE(data) << name << ": " << lines;
+        EXPECT_EQ(std::string(data->begin(), data->end()), text) << name;
+    }
+    for (const char* name : {"PPMd.txt", "aes.txt", "LZMA.txt"}) {
+        lines.clear();
+        auto data = source->read(name);
+        if (data)
+            EXPECT_EQ(std::string(data->begin(), data->end()), text) << name;
+        else
+            EXPECT_NE(lines.find(name), std::string::npos) << name;
+    }
+    EXPECT_FALSE(source->read("PPMd.txt"));
+    EXPECT_FALSE(source->read("aes.txt"));
+}
+
+// A link stores its target's name as its data; it must not read as a file of that content.
+TEST_F(ArchiveTest, LinkEntriesAreRefused) {
+    ASSERT_TRUE(test::haveTool("zip")) << "zip is missing (scripts/packages.txt)";
+    const std::string in = dir / "in", zip = dir / "links.zip";
+    ASSERT_TRUE(test::runShell("mkdir -p '" + in + "' && cd '" + in +
+                               "' && printf hello > a.txt && ln -s a.txt link && zip -q -y '" + zip +
+                               "' a.txt link"));
+    auto source = ArchiveSource::open(zip);
+    ASSERT_TRUE(source);
+    EXPECT_FALSE(source->contains("link"));
+    EXPECT_FALSE(source->read("link"));
+    EXPECT_NE(lines.find("link"), std::string::npos);
+    auto text = source->read("a.txt");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(std::string(text->begin(), text->end()), "hello");
+}
+
+long peakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// An entry of five bytes whose headers claim 1 GiB: damage, found without taking that memory.
+TEST_F(ArchiveTest, ClaimedSizeIsNeitherTrustedNorAllocated) {
+    ASSERT_TRUE(test::haveTool("python3")) << "python3 is missing";
+    const std::string zip = dir / "claims.zip";
+    for (const char* method : {"ZIP_DEFLATED", "ZIP_STORED"}) {
+        ASSERT_TRUE(test::runShell(std::string("python3 -c \"import zipfile,struct,sys\n"
+                                               "z=zipfile.ZipFile(sys.argv[1],'w',zipfile.") +
+                                   method +
+                                   ")\nz.writestr('big.bin',b'hello')\nz.close()\n"
+                                   "d=bytearray(open(sys.argv[1],'rb').read())\n"
+                                   "struct.pack_into('<I',d,22,1<<30)\n"
+                                   "c=d.find(b'PK\\\\x01\\\\x02')\nstruct.pack_into('<I',d,c+24,1<<30)\n"
+                                   "open(sys.argv[1],'wb').write(d)\" '" +
+                                   zip + "'"))
+            << method;
+        lines.clear();
+        auto source = ArchiveSource::open(zip);
+        ASSERT_TRUE(source) << method << ": " << lines;
+        const long before = peakKilobytes();
+        EXPECT_FALSE(source->read("big.bin")) << method;
+        EXPECT_LT(peakKilobytes() - before, 64 * 1024) << method << ": the claimed size was allocated";
+        EXPECT_NE(lines.find("archive entry damaged"), std::string::npos) << method << ": " << lines;
+    }
 }
 
 }  // namespace
