@@ -20,13 +20,17 @@ struct Malformed : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-float number(const Json& j, const char* key, float fallback) {
+double real(const Json& j, const char* key, double fallback) {
     auto it = j.find(key);
     if (it == j.end() || it->is_null())
         return fallback;
     if (!it->is_number())
         throw Malformed(std::string("\"") + key + "\" is not a number");
-    const double d = it->get<double>();
+    return it->get<double>();
+}
+
+float number(const Json& j, const char* key, float fallback) {
+    const double d = real(j, key, fallback);
     // A float cannot hold it: the cast would be undefined.
     if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max())
         throw Malformed(std::string("\"") + key + "\" is out of range");
@@ -35,12 +39,9 @@ float number(const Json& j, const char* key, float fallback) {
 
 // Frame counts, indices, draw orders and kinds: whole numbers, held to ±2^24 (exact as floats, and
 // far from overflowing an int in the sums of frames). A fraction is cut towards zero.
-int whole(const Json& j, const char* key, float fallback) {
-    constexpr float kLimit = 1 << 24;
-    const float v = number(j, key, fallback);
-    if (std::isnan(v))
-        throw Malformed(std::string("\"") + key + "\" is not a number");
-    return static_cast<int>(std::clamp(v, -kLimit, kLimit));
+int whole(const Json& j, const char* key, double fallback) {
+    constexpr double kLimit = 1 << 24;
+    return static_cast<int>(std::clamp(real(j, key, fallback), -kLimit, kLimit));
 }
 
 bool flag(const Json& j, const char* key, bool fallback) {
@@ -135,7 +136,7 @@ MovementData readMovement(const Json& j, const std::string& fileName) {
         m.speedScale = 1;
     }
     m.durationTo = whole(j, "to", 0);
-    m.durationTween = whole(j, "drTW", static_cast<float>(m.duration));
+    m.durationTween = whole(j, "drTW", m.duration);
     m.tweenEasing = whole(j, "twE", 0);
     for (const auto& b : list(j, "mov_bone_data", false)) {
         MovementBoneData bone;
