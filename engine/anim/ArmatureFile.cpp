@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <nlohmann/json.hpp>
 
@@ -19,13 +20,28 @@ struct Malformed : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-float number(const Json& j, const char* key, float fallback) {
+double real(const Json& j, const char* key, double fallback) {
     auto it = j.find(key);
     if (it == j.end() || it->is_null())
         return fallback;
     if (!it->is_number())
         throw Malformed(std::string("\"") + key + "\" is not a number");
-    return it->get<float>();
+    return it->get<double>();
+}
+
+float number(const Json& j, const char* key, float fallback) {
+    const double d = real(j, key, fallback);
+    // A float cannot hold it: the cast would be undefined.
+    if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max())
+        throw Malformed(std::string("\"") + key + "\" is out of range");
+    return static_cast<float>(d);
+}
+
+// Frame counts, indices, draw orders and kinds: whole numbers, held to ±2^24 (exact as floats, and
+// far from overflowing an int in the sums of frames). A fraction is cut towards zero.
+int whole(const Json& j, const char* key, double fallback) {
+    constexpr double kLimit = 1 << 24;
+    return static_cast<int>(std::clamp(real(j, key, fallback), -kLimit, kLimit));
 }
 
 bool flag(const Json& j, const char* key, bool fallback) {
@@ -77,12 +93,12 @@ BoneData readBone(const Json& j) {
     BoneData bone;
     bone.name = text(j, "name", true);
     bone.parent = text(j, "parent", false);
-    bone.z = static_cast<int>(number(j, "z", 0));
+    bone.z = whole(j, "z", 0);
     bone.bind = transform(j);
     for (const auto& d : list(j, "display_data", false)) {
         DisplayData display;
         display.name = text(object(d), "name", false);
-        display.displayType = static_cast<int>(number(d, "displayType", 0));
+        display.displayType = whole(d, "displayType", 0);
         const auto& skins = list(d, "skin_data", false);
         if (!skins.empty())
             display.skin = transform(object(skins[0]));
@@ -93,8 +109,8 @@ BoneData readBone(const Json& j) {
 
 FrameData readFrame(const Json& j) {
     FrameData f;
-    f.frameIndex = std::max(0, static_cast<int>(number(j, "fi", 0)));
-    f.displayIndex = static_cast<int>(number(j, "dI", 0));
+    f.frameIndex = std::max(0, whole(j, "fi", 0));
+    f.displayIndex = whole(j, "dI", 0);
     f.offset = transform(j);
     f.tween = flag(j, "tweenFrame", true);
     if (auto c = j.find("color"); c != j.end() && !c->is_null()) {
@@ -107,8 +123,7 @@ FrameData readFrame(const Json& j) {
 MovementData readMovement(const Json& j, const std::string& fileName) {
     MovementData m;
     m.name = text(j, "name", true);
-    const float duration = number(j, "dr", 0);
-    m.duration = static_cast<int>(duration);
+    m.duration = whole(j, "dr", 0);
     if (m.duration < 1) {
         // A movement must take time, or a loop would never leave its frame.
         logError("armature movement without length, taken as 1 frame: " + fileName + " " + m.name);
@@ -120,9 +135,9 @@ MovementData readMovement(const Json& j, const std::string& fileName) {
         logError("armature movement speed not positive, taken as 1: " + fileName + " " + m.name);
         m.speedScale = 1;
     }
-    m.durationTo = static_cast<int>(number(j, "to", 0));
-    m.durationTween = static_cast<int>(number(j, "drTW", static_cast<float>(m.duration)));
-    m.tweenEasing = static_cast<int>(number(j, "twE", 0));
+    m.durationTo = whole(j, "to", 0);
+    m.durationTween = whole(j, "drTW", m.duration);
+    m.tweenEasing = whole(j, "twE", 0);
     for (const auto& b : list(j, "mov_bone_data", false)) {
         MovementBoneData bone;
         bone.name = text(object(b), "name", true);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -46,6 +47,21 @@ bool syncFolder(const std::string& folder) {
     return ok;
 }
 
+// The field, when the envelope is a record that has it.
+const Json* fieldOf(const Json& envelope, const char* key) {
+    if (!envelope.is_object())
+        return nullptr;
+    auto it = envelope.find(key);
+    return it == envelope.end() ? nullptr : &*it;
+}
+
+// A version above ours; compared without narrowing, since the file may hold any whole number.
+bool newerThanOurs(const Json& version) {
+    if (version.is_number_unsigned())
+        return version.get<std::uint64_t>() > static_cast<std::uint64_t>(kVersion);
+    return version.get<std::int64_t>() > kVersion;
+}
+
 }  // namespace
 
 SavedStateStore::SavedStateStore(SavedStateCoder coder, std::string fileName, std::string key)
@@ -82,29 +98,33 @@ std::optional<Json> SavedStateStore::load() {
         return std::nullopt;
     }
     auto envelope = decodeJson(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-    if (!envelope || !envelope->is_object() || envelope->value("format", "") != kFormat ||
-        !(*envelope)["version"].is_number_integer() || !(*envelope)["record"].is_string() ||
-        !(*envelope)["digest"].is_string()) {
+    // Each field is looked at for its kind before it is read: a damaged file must never throw.
+    const Json* format = envelope ? fieldOf(*envelope, "format") : nullptr;
+    const Json* version = envelope ? fieldOf(*envelope, "version") : nullptr;
+    const Json* record = envelope ? fieldOf(*envelope, "record") : nullptr;
+    const Json* digest = envelope ? fieldOf(*envelope, "digest") : nullptr;
+    if (!format || !format->is_string() || format->get_ref<const std::string&>() != kFormat || !version ||
+        !version->is_number_integer() || !record || !record->is_string() || !digest || !digest->is_string()) {
         fail(kBadEnvelope, "not a saved-state file (damaged or cut short)");
         return std::nullopt;
     }
-    if ((*envelope)["version"].get<int>() > kVersion) {
-        fail(kBadEnvelope, "written by a newer version " + encodeJson((*envelope)["version"]));
+    if (newerThanOurs(*version)) {
+        fail(kBadEnvelope, "written by a newer version " + encodeJson(*version));
         return std::nullopt;
     }
-    const std::string recordText = (*envelope)["record"].get<std::string>();
-    if ((*envelope)["digest"].get<std::string>() != digestOf(key_, recordText)) {
+    const std::string& recordText = record->get_ref<const std::string&>();
+    if (digest->get_ref<const std::string&>() != digestOf(key_, recordText)) {
         fail(kBadDigest, "digest does not match (damaged, or saved under another key)");
         return std::nullopt;
     }
-    auto record = decodeJson(recordText);
-    if (!record) {
+    auto coded = decodeJson(recordText);
+    if (!coded) {
         fail(kBadEnvelope, "record is not JSON");
         return std::nullopt;
     }
     std::optional<Json> values;
     if (coder_.decode)
-        guarded([&] { values = coder_.decode(*record); });
+        guarded([&] { values = coder_.decode(*coded); });
     if (!values) {
         fail(kDecodeFailed, "the coder could not read the record");
         return std::nullopt;

@@ -29,6 +29,10 @@ PimPlayer* loadPlayer() {
     auto saver = [] { saveUserRecord(); };
     auto& slot = P().PimPlayer;
     slot = std::make_unique<PimPlayer>(g.userData, saver);
+    // The device may hold another host user's record: it is put aside, never shown or sent here.
+    if (g.IS_QUILLORY_PLAT)
+        if (auto userid = StationMsg::hostUserId())
+            slot->claimFor(*userid);
     slot->loadValues();
     // In host mode the host's switches rule, at every entry into the game.
     if (g.IS_QUILLORY_PLAT) {

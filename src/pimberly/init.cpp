@@ -97,7 +97,8 @@ void init() {
 void cleanPimFrame() {
     auto& g = core::G();
     if (g.IS_QUILLORY_PLAT && PimContext::exists() && P().PimPlayer) {
-        if (auto userid = StationMsg::hostUserId())
+        // Only a record of this user goes up under this user's account.
+        if (auto userid = StationMsg::hostUserId(); userid && P().PimPlayer->isFor(*userid))
             StationMsg::pushToServer(StationMsg::saveGameDataFields(*userid, P().PimPlayer->record()));
     }
 

@@ -5,6 +5,7 @@
 //
 //   HostSession first(dir, server);   first.enterGame();   ...   first.end();
 //   HostSession second(dir, server);  // the same device, the same server
+//   HostSession other(dir, server, 10002);  // another host user on the same device
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,7 +30,7 @@
 
 class HostSession {
 public:
-    HostSession(const std::string& dataDir, demohost::LocalServer& server) {
+    HostSession(const std::string& dataDir, demohost::LocalServer& server, int userid = 10001) {
         engine::setLogSink([this](engine::LogLevel, std::string_view l) { lines.emplace_back(l); });
         core::resetGlobals();
         engine::Renderer::install(engine::Renderer::createOffscreen(1024, 768));
@@ -51,6 +52,7 @@ public:
         settings.serverPort = server.port();
         settings.localServer = &server;
         settings.password = kPassword;
+        settings.userid = userid;
         host_ = std::make_unique<demohost::DemoHost>(settings);
         host_->startCore();
         host_->showGameCenter();

@@ -17,4 +17,10 @@ TEST_F(LocalServerTest, ABodyOverTheLimitIsRefusedAndNothingIsStored) {
     expectABodyOverTheLimitRefused(server.port(), [&] { return server.stored("77", "2"); });
 }
 
+TEST_F(LocalServerTest, ASaveThatIsNotTextIsRefusedAndLaterSavesGoIn) {
+    ASSERT_GT(server.port(), 0);
+    expectAnUnstorableSaveRefused(server.port(),
+                                  [&](const char* userid) { return server.stored(userid, "2"); });
+}
+
 }  // namespace

@@ -31,6 +31,8 @@ std::string HostOptions::usage(const std::string& program) {
            "                      the host's user from the start\n"
            "  --server-result FID=CODE  with --local-server: answer function FID with result CODE\n"
            "                      (e.g. 30001=1005, to see the game's error tips)\n"
+           "  --user-id N         the host user who plays (default 10001); users of one data\n"
+           "                      folder keep their game records apart\n"
            "  environment DEMOHOST_PASSWORD: the login password handed to the game\n"
            "options:\n" +
            (body == std::string::npos ? std::string() : game.substr(body + 1));
@@ -62,6 +64,12 @@ std::variant<HostOptions, HostOptions::Error> HostOptions::parse(int argc, const
                 !whole(v.substr(eq + 1), code))
                 return fail("--server-result needs FID=CODE, e.g. 30001=1005");
             o.serverResults.emplace_back(fid, code);
+        } else if (a == "--user-id") {
+            const std::string_view v = i + 1 < argc ? argv[++i] : "";
+            int id = 0;
+            if (!whole(v, id) || id < 1)
+                return fail("--user-id needs a user id (a whole number from 1)");
+            o.userId = id;
         } else if (a == "--server-seed") {
             if (i + 1 >= argc)
                 return fail("--server-seed needs a file");

@@ -17,6 +17,7 @@ struct HostOptions {
     std::optional<int> serverPort;  // --server-port N: a game server already listening there
     bool localServer = false;       // --local-server: run one in this process on a free port
     std::string serverSeed;         // --server-seed FILE: a saved game record the local server holds
+    std::optional<int> userId;      // --user-id N: the host user who plays (default 10001)
     // --server-result FID=CODE: the local server answers that function with that result
     std::vector<std::pair<long, int>> serverResults;
     std::vector<std::string> rest;  // the program name and every option for the game's options

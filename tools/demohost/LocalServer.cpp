@@ -1,7 +1,6 @@
 #include "tools/demohost/LocalServer.h"
 
 #include <chrono>
-#include <random>
 
 #include "engine/base/Log.h"
 
@@ -13,8 +12,6 @@ constexpr const char* kSession = gameserver::GameServer::kSessionCookie;
 }  // namespace
 
 LocalServer::LocalServer() {
-    std::random_device random;
-    nextSession_ = (static_cast<unsigned long>(random()) << 16) ^ random();
     for (const char* path : {gameserver::GameServer::kSmallGameUrl, gameserver::GameServer::kClientBugUrl})
         front_.Post(path,
                     [this, path](const httplib::Request& req, httplib::Response& res,
@@ -50,8 +47,10 @@ void LocalServer::serve(const std::string& path, const httplib::Request& req, ht
     if (!body)
         return;  // refused as the game server refuses it; nothing is stored
     const gameserver::Form form = gameserver::GameServer::formOf(*body);
-    if (const std::string fresh = sessionFor(req.get_header_value("Cookie")); !fresh.empty())
-        res.set_header("Set-Cookie", std::string(kSession) + "=" + fresh + "; Path=/; HttpOnly");
+    if (gameserver::GameServer::refuseUnstorable(path, form, res))
+        return;
+    if (!sessions_.known(req.get_header_value("Cookie")))
+        res.set_header("Set-Cookie", std::string(kSession) + "=" + sessions_.issue() + "; Path=/; HttpOnly");
     gameserver::Json reply = answers_.answer(path, form);
     {
         std::lock_guard lock(mutex_);
@@ -60,20 +59,8 @@ void LocalServer::serve(const std::string& path, const httplib::Request& req, ht
             it != results_.end())
             reply["result"] = it->second;
     }
-    res.set_content(reply.dump(), "application/json");
-}
-
-std::string LocalServer::sessionFor(const std::string& cookieHeader) {
-    const std::string key = std::string(kSession) + "=";
-    std::lock_guard lock(mutex_);
-    if (auto at = cookieHeader.find(key); at != std::string::npos) {
-        at += key.size();
-        if (sessions_.count(cookieHeader.substr(at, cookieHeader.find(';', at) - at)))
-            return {};
-    }
-    const std::string id = std::to_string(++nextSession_);
-    sessions_.insert(id);
-    return id;
+    res.set_content(reply.dump(-1, ' ', false, gameserver::Json::error_handler_t::replace),
+                    "application/json");
 }
 
 bool LocalServer::seed(const std::string& userid, const std::string& gameid, const std::string& data) {

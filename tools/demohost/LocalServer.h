@@ -1,7 +1,8 @@
 #pragma once
 // The local game server in a thread of this process, on a free port of 127.0.0.1, its data in
 // memory. The answers, and the reading of each body with its size limit and refusals, are
-// tools/gameserver's (GameServer::readBody, GameServer::answer): the HTTP library's own form
+// tools/gameserver's (GameServer::readBody, refuseUnstorable, answer, and its bounded Sessions):
+// the HTTP library's own form
 // parsing turns away a body over 8 KB, and a whole game record is larger. The host reads back
 // what the game saved there.
 //
@@ -10,13 +11,13 @@
 //   server.seed("10001", "2", recordText);   // a game record saved before the game starts
 #include <map>
 #include <mutex>
-#include <set>
 #include <string>
 #include <thread>
 
 #include <httplib.h>
 
 #include "tools/gameserver/GameServer.h"
+#include "tools/gameserver/Sessions.h"
 
 namespace demohost {
 
@@ -42,17 +43,14 @@ public:
 private:
     void serve(const std::string& path, const httplib::Request& req, httplib::Response& res,
                const httplib::ContentReader& reader);
-    // A session cookie for a caller that brings no known one; empty when it brings one.
-    std::string sessionFor(const std::string& cookieHeader);
 
     gameserver::GameServer answers_;  // never bound: only its answers and its store are used
     httplib::Server front_;
     int port_ = -1;
     std::thread thread_;
     std::mutex mutex_;
-    std::set<std::string> sessions_;
+    gameserver::Sessions sessions_;
     std::map<long, int> results_;  // function id -> the result it is answered with
-    unsigned long nextSession_ = 0;
 };
 
 }  // namespace demohost

@@ -67,6 +67,7 @@ int main(int argc, char** argv) {
 
     demohost::HostSettings settings;
     settings.password = demohost::HostSettings::passwordFromEnvironment();
+    settings.userid = hostOptions.userId.value_or(settings.userid);
     std::unique_ptr<demohost::LocalServer> localServer;
     if (hostOptions.localServer) {
         localServer = std::make_unique<demohost::LocalServer>();

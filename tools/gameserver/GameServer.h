@@ -2,8 +2,10 @@
 // A small game server for development and tests: the functions 30000 (save a game's data),
 // 30001 (load it), 30004 (time played), 30005 (error report) and 30088 (server time) on
 // 127.0.0.1, each answered with `function_id` echoed and `result` 0, and a session cookie
-// "JSESSIONID" given to every caller that comes without one. Saved data lives in memory, or in
-// a JSON file when one is named. Header-only, so tests can run it in a thread of their own.
+// "JSESSIONID" given to every caller that comes without one (Sessions.h bounds the table). Saved
+// data lives in memory, or in a JSON file when one is named; a save whose fields are not UTF-8
+// text is refused (400), since the store could never write it. Header-only, so tests can run it
+// in a thread of their own.
 //
 //   gameserver::GameServer server("/tmp/store.json");
 //   int port = server.bind(0);                 // any free port
@@ -18,12 +20,11 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <random>
-#include <set>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include "Sessions.h"
 
 namespace gameserver {
 
@@ -34,7 +35,7 @@ class GameServer {
 public:
     static constexpr const char* kSmallGameUrl = "/quillory/s/Quillory";
     static constexpr const char* kClientBugUrl = "/quillory/User";
-    static constexpr const char* kSessionCookie = "JSESSIONID";
+    static constexpr const char* kSessionCookie = Sessions::kCookie;
     static constexpr size_t kMaxBody = 1 << 20;  // a game record is some 10 KB
 
     explicit GameServer(std::string storeFile = {}) : storeFile_(std::move(storeFile)) {
@@ -44,8 +45,11 @@ public:
             // and a whole game record is larger.
             server_.Post(path, [this, path](const httplib::Request& req, httplib::Response& res,
                                             const httplib::ContentReader& reader) {
-                if (const auto body = readBody(path, reader, res))
-                    serve(path, req, formOf(*body), res);
+                if (const auto body = readBody(path, reader, res)) {
+                    const Form form = formOf(*body);
+                    if (!refuseUnstorable(path, form, res))
+                        serve(path, req, form, res);
+                }
             });
     }
 
@@ -73,6 +77,32 @@ public:
         httplib::Params params;
         httplib::detail::parse_query_text(body, params);
         return Form(params.begin(), params.end());
+    }
+
+    // A save (30000) whose fields the store cannot hold, the JSON store taking UTF-8 text only, is
+    // answered 400 and true is returned: nothing of it is stored. False for every other request.
+    static bool refuseUnstorable(const std::string& path, const Form& form, httplib::Response& res) {
+        if (field(form, "function_id") != "30000" || isStorable(form))
+            return false;
+        std::printf("%s refused: a save that is not UTF-8 text\n", path.c_str());
+        std::fflush(stdout);
+        res.status = 400;
+        res.set_content("form values must be UTF-8 text", "text/plain");
+        return true;
+    }
+    // Whether the fields of a save can go into the store.
+    static bool isStorable(const Form& form) {
+        for (const char* key : {"userid", "gameid", "data"}) {
+            const auto value = field(form, key);
+            if (!value)
+                continue;
+            try {
+                (void)Json(*value).dump();
+            } catch (const Json::type_error&) {
+                return false;
+            }
+        }
+        return true;
     }
 
     // Binds 127.0.0.1 on that port, or on any free one for 0. The port, or -1.
@@ -143,14 +173,15 @@ private:
 
     void serve(const std::string& path, const httplib::Request& req, const Form& form,
                httplib::Response& res) {
-        if (!hasSession(req.get_header_value("Cookie")))
+        if (!sessions_.known(req.get_header_value("Cookie")))
             res.set_header("Set-Cookie",
-                           std::string(kSessionCookie) + "=" + newSession() + "; Path=/; HttpOnly");
+                           std::string(kSessionCookie) + "=" + sessions_.issue() + "; Path=/; HttpOnly");
         const Json reply = answer(path, form);
         std::printf("%s function_id:%s result:%s\n", path.c_str(),
                     field(form, "function_id").value_or("").c_str(), reply["result"].dump().c_str());
         std::fflush(stdout);
-        res.set_content(reply.dump(), "application/json");
+        // An echoed function id may be any bytes: replaced, never thrown on.
+        res.set_content(reply.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
     }
 
     static void refuse(const std::string& path, bool tooLarge, httplib::Response& res) {
@@ -164,7 +195,7 @@ private:
 
     Json save(const Form& form, Json reply) {
         auto userid = field(form, "userid"), gameid = field(form, "gameid"), data = field(form, "data");
-        if (!userid || !gameid || !data) {
+        if (!userid || !gameid || !data || !isStorable(form)) {
             reply["result"] = 1003;
             return reply;
         }
@@ -182,25 +213,6 @@ private:
         }
         reply["data"] = stored(*userid, *gameid);
         return reply;
-    }
-
-    bool hasSession(const std::string& cookieHeader) {
-        const std::string key = std::string(kSessionCookie) + "=";
-        auto at = cookieHeader.find(key);
-        if (at == std::string::npos)
-            return false;
-        at += key.size();
-        const std::string value = cookieHeader.substr(at, cookieHeader.find(';', at) - at);
-        std::lock_guard lock(mutex_);
-        return sessions_.count(value) > 0;
-    }
-
-    std::string newSession() {
-        std::lock_guard lock(mutex_);
-        std::ostringstream id;
-        id << std::hex << random_() << random_();
-        sessions_.insert(id.str());
-        return id.str();
     }
 
     void load() {
@@ -221,10 +233,17 @@ private:
     void write() {
         if (storeFile_.empty())
             return;
+        std::string text;
+        try {
+            text = Json(store_).dump();
+        } catch (const Json::exception& e) {
+            std::fprintf(stderr, "gameserver: the store cannot be written: %s\n", e.what());
+            return;
+        }
         const std::string tmp = storeFile_ + ".tmp";
         {
             std::ofstream out(tmp, std::ios::trunc);
-            out << Json(store_).dump();
+            out << text;
             if (!out)
                 return;
         }
@@ -236,8 +255,7 @@ private:
     std::string storeFile_;
     std::mutex mutex_;
     std::map<std::string, std::string> store_;  // "userid/gameid" -> the game's data as JSON text
-    std::set<std::string> sessions_;
-    std::mt19937_64 random_{std::random_device{}()};
+    Sessions sessions_;
 };
 
 }  // namespace gameserver

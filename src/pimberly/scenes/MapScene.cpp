@@ -1,5 +1,8 @@
 #include "pimberly/scenes/MapScene.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/global/GlobalClient.h"
 #include "core/global/Globals.h"
 #include "core/manager/MessageManager.h"
@@ -84,9 +87,12 @@ void MapScene::onEnter() {
         if (auto& funcs = core::G().GFuncs)
             funcs->showWin(std::make_unique<BabyTalk>(kGuideForm));
     }
-    engine::logInfo("MapScene: offset " + std::to_string(p ? static_cast<int>(p->mapNodePosX) : 0));
-    // As stored, without a range check: the first drag brings it back into range.
-    scroll_->setInnerContainerPosition({p ? static_cast<float>(p->mapNodePosX) : 0.f, 0});
+    // As stored, without a range check: the first drag brings it back into range. Only an offset
+    // past the map's whole width (which the record refuses when it loads) is held at that width.
+    const double stored = p && std::isfinite(p->mapNodePosX) ? p->mapNodePosX : 0.0;
+    const auto offset = static_cast<float>(std::clamp(stored, -double(MapNode::kMapWidth), 0.0));
+    engine::logInfo("MapScene: offset " + std::to_string(static_cast<int>(offset)));
+    scroll_->setInnerContainerPosition({offset, 0});
 }
 
 void MapScene::onExit() {

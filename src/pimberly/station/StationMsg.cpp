@@ -56,6 +56,9 @@ void StationMsg::takeServerCopy(const Json& reply) {
     const Json data = reply.value("data", Json());
     if (data == Json("") || data == Json("{}")) {
         engine::log("获取小游戏数据为空");
+        // The local record stays only when it is this user's (or nobody's yet).
+        if (claimForHostUser())
+            player_.loadValues();
         return;
     }
     if (!data.is_string()) {
@@ -67,11 +70,26 @@ void StationMsg::takeServerCopy(const Json& reply) {
         engine::logError("30001: the game data is not a record; the local record stays");
         return;
     }
+    if (!PimPlayer::fitsTheDevice(*decoded)) {
+        engine::logError(
+            "30001: the game data is nested too deep to be saved and read back; the local "
+            "record stays");
+        return;
+    }
+    claimForHostUser();  // another user's record is put aside, not overwritten
     // The copy may come after the child has played: what this session learnt stays. The rest of
     // the device's record (perhaps another host user's) never reaches the account's copy.
     keepSessionProgress(recordAtStart_, player_.record(), *decoded);
     player_.record() = std::move(*decoded);
     player_.loadValues();
+}
+
+bool StationMsg::claimForHostUser() {
+    auto userid = hostUserId();
+    if (!userid || player_.isFor(*userid))
+        return false;
+    player_.claimFor(*userid);
+    return true;
 }
 
 std::optional<Json> StationMsg::hostUserId() {

@@ -47,6 +47,9 @@ public:
 
 private:
     void takeServerCopy(const engine::Json& reply);
+    // The game entry has already made the record the host user's; should it still be another
+    // user's, it is put aside now. True when it was.
+    bool claimForHostUser();
 
     PimPlayer& player_;
     engine::Json recordAtStart_;  // PimData as the game found it on the device

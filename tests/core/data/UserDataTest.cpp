@@ -78,6 +78,19 @@ TEST_F(UserDataTest, RoundTripKeepsEverythingAndTheFileIsNotClear) {
     EXPECT_EQ(core::G().userData["sysData"]["yinyueNum"], 0);
 }
 
+// A saved file whose envelope holds another "format".
+std::string withFormat(const std::string& file, const Json& format) {
+    Json envelope = Json::parse(file);
+    envelope["format"] = format;
+    return envelope.dump();
+}
+
+// A record of `depth` levels: a record holding a list of lists.
+Json nested(std::size_t depth) {
+    std::string text = "{\"deep\":" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+    return Json::parse(text);
+}
+
 TEST_F(UserDataTest, DamagedFilesGiveAnEmptyRecordWithDefaults) {
     // A good file under another key, to cut and to misread.
     core::initUserData();
@@ -94,6 +107,10 @@ TEST_F(UserDataTest, DamagedFilesGiveAnEmptyRecordWithDefaults) {
         {"truncated", good.substr(0, good.size() / 2)},
         {"garbage", "\x01\x02 not a save file"},
         {"clear JSON", R"({"sysData":{"yinyue":false}})"},
+        // The envelope's format tag of another kind: reading it as a text would throw.
+        {"format a number", withFormat(good, 1)},
+        {"format null", withFormat(good, nullptr)},
+        {"format a list", withFormat(good, Json::array())},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -125,6 +142,24 @@ TEST_F(UserDataTest, CoderRefusesWhatIsNotItsOwn) {
     EXPECT_FALSE(core::UserDataCoder::load(Json{{"other", 1}}, key));
     EXPECT_FALSE(
         core::UserDataCoder::load(*core::UserDataCoder::save(Json::array({1}), key), key));  // not a record
+}
+
+// The reader takes 512 levels: a record that deep is saved and read back; one level more would be
+// lost at the next start, so it is not saved and the file keeps the last record that reads back.
+TEST_F(UserDataTest, ARecordTooDeepToReadBackIsNotSavedAndTheOldFileStays) {
+    core::initUserData();
+    core::G().userData["PimData"] = nested(engine::kMaxJsonDepth - 1);  // 512 levels in all
+    ASSERT_TRUE(core::saveUserData());
+    const Json deepest = core::G().userData;
+    restart();
+    EXPECT_EQ(core::G().userData, deepest);
+
+    core::G().userData["PimData"] = nested(engine::kMaxJsonDepth);
+    EXPECT_FALSE(core::saveUserData());
+    EXPECT_TRUE(logged("could not be read back; not saved"));
+    restart();
+    EXPECT_EQ(core::G().userData, deepest);
+    EXPECT_FALSE(logged("decode_failed"));
 }
 
 TEST_F(UserDataTest, PasswordStaysInMemoryOnly) {

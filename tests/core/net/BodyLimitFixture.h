@@ -1,10 +1,14 @@
 #pragma once
 // A game server's refusal of a body over its size limit, seen through the real client: a record
 // is kept, a record over the limit comes back as 413 (httpFailed) and nothing of it is stored,
-// and the kept record is fetched back whole. Shared by every server that takes the game's data.
+// and the kept record is fetched back whole; a save that is not UTF-8 text, which the store
+// could never write, is refused (400) and the next saves still go in. Shared by every server
+// that takes the game's data.
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <httplib.h>
 
 #include "HttpFixture.h"
 #include "tools/gameserver/GameServer.h"
@@ -33,5 +37,25 @@ protected:
         EXPECT_EQ(stored(), engine::encodeJson(kept)) << "the old record, whole";
         ASSERT_EQ(heard.size(), 3u);
         EXPECT_EQ(heard[2].second["data"], engine::encodeJson(kept));
+    }
+
+    // A raw form, as any client may post it, to the small-game path; the status, or -1.
+    static int post(int port, const std::string& body) {
+        httplib::Client client("127.0.0.1", port);
+        client.set_connection_timeout(3);
+        client.set_read_timeout(3);
+        const auto res =
+            client.Post(gameserver::GameServer::kSmallGameUrl, body, "application/x-www-form-urlencoded");
+        return res ? res->status : -1;
+    }
+    // `stored(userid)` reads what the server holds for that user and game 2.
+    static void expectAnUnstorableSaveRefused(int port,
+                                              const std::function<std::string(const char*)>& stored) {
+        EXPECT_EQ(post(port, "function_id=30000&userid=77&gameid=2&data=%ff%fe"), 400);
+        EXPECT_EQ(post(port, "function_id=30000&userid=%c3%28&gameid=2&data=%7B%7D"), 400);
+        EXPECT_EQ(stored("77"), "");
+        // Every later save of every user still goes in.
+        EXPECT_EQ(post(port, "function_id=30000&userid=78&gameid=2&data=%7B%22a%22%3A1%7D"), 200);
+        EXPECT_EQ(stored("78"), R"({"a":1})");
     }
 };

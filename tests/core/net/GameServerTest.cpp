@@ -8,6 +8,7 @@
 #include "core/manager/TimerManager.h"
 #include "core/station/StationMsg.h"
 #include "tools/gameserver/GameServer.h"
+#include "tools/gameserver/Sessions.h"
 
 namespace {
 
@@ -104,6 +105,40 @@ TEST_F(WithGameServer, AServerWithAFileKeepsTheDataAcrossARestart) {
     EXPECT_EQ(second.server.answer("/quillory/s/Quillory", {{"function_id", "30000"}})["result"], 1003);
     EXPECT_EQ(second.server.answer("/quillory/User", {{"function_id", "30001"}})["result"], 1003);
     EXPECT_EQ(second.server.answer("/quillory/User", {{"function_id", "abc"}})["result"], 1008);
+}
+
+// Found with a form value of bytes that are not UTF-8: once stored, every write of the store threw,
+// and no save of anyone reached the file again.
+TEST_F(WithGameServer, ASaveThatIsNotTextIsRefusedAndTheStoreFileStillWritten) {
+    {
+        RunningServer game(dir / "store.json");
+        expectAnUnstorableSaveRefused(game.port,
+                                      [&](const char* userid) { return game.server.stored(userid, "2"); });
+    }
+    RunningServer restarted(dir / "store.json");
+    EXPECT_EQ(restarted.server.stored("78", "2"), R"({"a":1})");
+    EXPECT_EQ(restarted.server.stored("77", "2"), "");
+}
+
+// Callers that never send their cookie back get a new id each time; the table keeps the newest.
+TEST(GameServerSessions, TheTableIsBoundedAndForgetsTheOldestFirst) {
+    gameserver::Sessions sessions(3);
+    std::vector<std::string> ids;
+    for (int i = 0; i < 5; ++i)
+        ids.push_back(sessions.issue());
+    EXPECT_EQ(sessions.size(), 3u);
+    auto cookie = [](const std::string& id) { return "a=b; JSESSIONID=" + id + "; c=d"; };
+    EXPECT_FALSE(sessions.known(cookie(ids[0])));
+    EXPECT_FALSE(sessions.known(cookie(ids[1])));
+    for (int i = 2; i < 5; ++i)
+        EXPECT_TRUE(sessions.known(cookie(ids[i]))) << i;
+    EXPECT_FALSE(sessions.known(""));
+    EXPECT_FALSE(sessions.known("JSESSIONID="));
+
+    gameserver::Sessions full;
+    for (std::size_t i = 0; i < gameserver::Sessions::kCapacity + 100; ++i)
+        (void)full.issue();
+    EXPECT_EQ(full.size(), gameserver::Sessions::kCapacity);
 }
 
 }  // namespace

@@ -93,6 +93,43 @@ TEST_F(ArmatureFileTest, MovementWithoutLengthOrSpeedIsMadePlayable) {
     EXPECT_TRUE(logged("walk"));
 }
 
+// Whole numbers beyond an int (a cast would be undefined) are held to ±2^24; a number no float
+// holds makes the file malformed.
+TEST_F(ArmatureFileTest, NumbersBeyondTheirRangeAreHeldOrRefused) {
+    constexpr int kHeld = 1 << 24;
+    auto j = heroExport();
+    auto& bone = j["armature_data"][0]["bone_data"][0];
+    bone["z"] = -1e30;
+    bone["display_data"][0]["displayType"] = 1e30;
+    auto& walk = j["animation_data"][0]["mov_data"][0];
+    walk["dr"] = 1e30;
+    walk["to"] = 1e300;
+    walk["drTW"] = -1e20;
+    walk["twE"] = 9e18;
+    auto& key = walk["mov_bone_data"][0]["frame_data"][3];
+    key["fi"] = 5e9;
+    key["dI"] = -3e9;
+    auto file = ArmatureFile::parse(j.dump(), "ani/Hero.ExportJson");
+    ASSERT_TRUE(file);
+    const BoneData* body = file->armature("Hero")->bone("body");
+    EXPECT_EQ(body->z, -kHeld);
+    EXPECT_EQ(body->displays[0].displayType, kHeld);
+    const MovementData* m = file->animation("Hero")->movement("walk");
+    EXPECT_EQ(m->duration, kHeld);
+    EXPECT_EQ(m->durationTo, kHeld);
+    EXPECT_EQ(m->durationTween, -kHeld);
+    EXPECT_EQ(m->tweenEasing, kHeld);
+    EXPECT_EQ(m->bone("body")->frames.back().frameIndex, kHeld);
+    EXPECT_EQ(m->bone("body")->frames.back().displayIndex, -kHeld);
+
+    for (const char* field : {"x", "cX"}) {
+        auto far = heroExport();
+        far["armature_data"][0]["bone_data"][0][field] = 1e300;
+        EXPECT_FALSE(ArmatureFile::parse(far.dump(), "ani/Far.ExportJson")) << field;
+        EXPECT_TRUE(logged("\"" + std::string(field) + "\" is out of range")) << field;
+    }
+}
+
 TEST_F(ArmatureFileTest, SpriteSheetFramesAndRefusals) {
     const std::string plist = R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict>

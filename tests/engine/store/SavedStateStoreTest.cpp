@@ -45,6 +45,13 @@ std::string readAll(const std::string& path) {
     return ss.str();
 }
 
+// The saved file with one field of its envelope replaced.
+std::string withField(const std::string& file, const char* key, const Json& value) {
+    Json envelope = Json::parse(file);
+    envelope[key] = value;
+    return envelope.dump();
+}
+
 class StoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -123,6 +130,18 @@ TEST_F(StoreTest, UnreadableFilesGiveNothingAndALogLine) {
         {"truncated", good.substr(0, good.size() / 2), SavedStateStore::kBadEnvelope},
         {"other JSON", std::string(R"({"data":"abc"})"), SavedStateStore::kBadEnvelope},
         {"damaged record", flipped, SavedStateStore::kBadDigest},
+        {"a list", std::string("[1,2]"), SavedStateStore::kBadEnvelope},
+        // Each field of the envelope of another kind: a number, null or a list where a text is.
+        {"format a number", withField(good, "format", 1), SavedStateStore::kBadEnvelope},
+        {"format null", withField(good, "format", nullptr), SavedStateStore::kBadEnvelope},
+        {"format a list", withField(good, "format", Json::array({"pimberly-saved-state"})),
+         SavedStateStore::kBadEnvelope},
+        {"version a text", withField(good, "version", "1"), SavedStateStore::kBadEnvelope},
+        {"version a fraction", withField(good, "version", 1.5), SavedStateStore::kBadEnvelope},
+        {"version beyond any int", withField(good, "version", 18446744073709551615ull),
+         SavedStateStore::kBadEnvelope},
+        {"record a number", withField(good, "record", 7), SavedStateStore::kBadEnvelope},
+        {"digest a list", withField(good, "digest", Json::array()), SavedStateStore::kBadEnvelope},
     };
     for (const auto& c : cases) {
         errors.clear();

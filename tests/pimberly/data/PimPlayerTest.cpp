@@ -85,12 +85,24 @@ TEST(PimPlayer, WrongTypesReadAsTheirDefaults) {
         {"OldDay_key", "today", Json::object()},
         {"TestOnOff_key", Json::object(), PimPlayer::defaultTestFlags()},
         {"Levs_key", "all", PimPlayer::defaultLevs()},
+        // Numbers beyond what the field can hold: an int, the map's width, a float.
+        {"CardNum_key", 1e30, 1},
+        {"CardNum_key", -1e30, 1},
+        {"CardNum_key", 2147483648.0, 1},
+        {"CardNum_key", 18446744073709551615ull, 1},
+        {"CardNum_key", 2147483647, 2147483647},
+        {"mapNodePosX_key", -1e20, 0},
+        {"mapNodePosX_key", -5531, 0},
+        {"mapNodePosX_key", -5000, -5000},  // past the right end, yet kept as stored
+        {"Pos_key", Json({{"x", 1e300}, {"y", 1}}), Json({{"x", 430}, {"y", 174}})},
+        {"Pos_key", Json({{"x", 3}, {"y", -1e39}}), Json({{"x", 430}, {"y", 174}})},
     };
     for (const auto& c : cases) {
         Record r;
         r.user["PimData"] = {{c.key, c.stored}};
         r.player.loadValues();
         EXPECT_EQ(r.user["PimData"][c.key], c.expected) << c.key << " = " << c.stored.dump();
+        EXPECT_EQ(r.player.CardNum, r.user["PimData"]["CardNum_key"].get<double>()) << c.key;
     }
 }
 
@@ -170,4 +182,47 @@ TEST(PimPlayer, HostSwitchesFollowSysData) {
     r.player.takeHostSwitches();
     EXPECT_FALSE(r.player.IsPlayMusic);
     EXPECT_FALSE(r.player.IsPlaySounds);
+}
+
+// Host users of one device: each plays on their own record; another's is put aside under its id.
+TEST(PimPlayer, EachHostUserPlaysOnTheirOwnRecord) {
+    Record r;
+    r.player.loadValues();
+    (*r.player.cardRecord(1, 1))["onGet"] = true;  // played outside host mode: no owner yet
+    EXPECT_FALSE(r.player.owner());
+    EXPECT_TRUE(r.player.isFor(10001));
+
+    r.player.claimFor(10001);  // the first host user takes it over
+    r.player.loadValues();
+    EXPECT_EQ(r.user[PimPlayer::kOwnerField], "10001");
+    EXPECT_TRUE(r.player.isCardLearnt(1, 1));
+    EXPECT_FALSE(r.player.isFor(10002));
+
+    r.player.claimFor(10002);  // another: a fresh record, the first's kept aside
+    r.player.loadValues();
+    EXPECT_FALSE(r.player.isCardLearnt(1, 1));
+    EXPECT_TRUE(r.user[PimPlayer::kOthersField]["10001"]["Levs_key"][0][0]["onGet"]);
+    (*r.player.cardRecord(2, 2))["onGet"] = true;
+
+    r.player.claimFor("10001");  // back again (an id as text is the same user)
+    r.player.loadValues();
+    EXPECT_TRUE(r.player.isCardLearnt(1, 1));
+    EXPECT_FALSE(r.player.isCardLearnt(2, 2));
+    EXPECT_EQ(r.user[PimPlayer::kOthersField].size(), 1u);
+    EXPECT_TRUE(r.user[PimPlayer::kOthersField]["10002"]["Levs_key"][1][1]["onGet"]);
+    EXPECT_EQ(r.saves, 0);
+}
+
+TEST(PimPlayer, OwnerFieldsOfTheWrongKindAreDamageNotAThrow) {
+    Record r;
+    r.user = {{"PimData", {{"OnFirst_key", true}}}, {PimPlayer::kOwnerField, 10001}};
+    EXPECT_FALSE(r.player.owner());  // not a text: a record without an owner
+    r.player.claimFor(10001);
+    EXPECT_EQ(r.user[PimPlayer::kOwnerField], "10001");
+
+    r.user[PimPlayer::kOthersField] = "garbage";
+    r.player.claimFor(10002);
+    r.player.loadValues();
+    EXPECT_FALSE(r.player.OnFirst);
+    EXPECT_EQ(r.user[PimPlayer::kOthersField], Json({{"10001", {{"OnFirst_key", true}}}}));
 }

@@ -72,6 +72,25 @@ TEST_F(MapSceneTest, ScrollOffsetIsKeptBetweenVisits) {
     EXPECT_FLOAT_EQ(enterMap()->getScroll()->getInnerContainerPosition().x, -2222);
 }
 
+// An offset far past the map's width, from a damaged file or a server copy: the map opens at its
+// left end instead of an offset cut to int (-2147483648) that shows none of it. A number set
+// in memory beyond the width is held at the width.
+TEST_F(MapSceneTest, AnOffsetBeyondAnyIntOpensTheMapAtAPlaceItHas) {
+    core::G().userData["PimData"]["OnFirst_key"] = true;
+    core::G().userData["PimData"]["mapNodePosX_key"] = -1e20;
+    player->loadValues();
+    MapScene* map = enterMap();
+    EXPECT_TRUE(logged("MapScene: offset 0"));
+    EXPECT_FLOAT_EQ(map->getScroll()->getInnerContainerPosition().x, 0);
+
+    engine::Director::instance().replaceScene(engine::Scene::create());
+    ticks(1);
+    player->mapNodePosX = -1e20;
+    map = enterMap();
+    EXPECT_TRUE(logged("MapScene: offset -5530"));
+    EXPECT_FLOAT_EQ(map->getScroll()->getInnerContainerPosition().x, -pim::MapNode::kMapWidth);
+}
+
 TEST_F(MapSceneTest, WithoutARecordTheExitStoresNothing) {
     player->OnFirst = true;
     enterMap();

@@ -126,3 +126,44 @@ TEST_F(StationMsgTest, DisposeStopsListening) {
     reply(R"({"CardNum_key":5})");
     EXPECT_EQ(player->CardNum, 1);
 }
+
+// A copy nested as deep as the reader allows would sit deeper still inside the user record, and
+// the next start could not read the file back: it is refused, and the device's record stays.
+TEST_F(StationMsgTest, ACopyTooDeepToBeReadBackFromTheDeviceIsRefused) {
+    auto deep = [](std::size_t depth) {  // a record of `depth` levels
+        return "{\"OnFirst_key\":true,\"deep\":" + std::string(depth - 1, '[') + std::string(depth - 1, ']') +
+               "}";
+    };
+    record()["SleepTime_key"] = 3;
+    player->loadValues();
+    const Json before = record();
+    for (std::size_t depth : {engine::kMaxJsonDepth, engine::kMaxJsonDepth - 1}) {
+        reply(deep(depth));
+        EXPECT_TRUE(record() == before) << depth;
+        EXPECT_FALSE(player->OnFirst) << depth;
+    }
+    EXPECT_TRUE(
+        logged("30001: the game data is nested too deep to be saved and read back; the local record stays"));
+    // The deepest copy that still reads back from wherever the device keeps it is taken.
+    reply(deep(engine::kMaxJsonDepth - 2));
+    EXPECT_TRUE(player->OnFirst);
+}
+
+// In host mode an empty copy keeps the device's record only when it is this user's or nobody's.
+TEST_F(StationMsgTest, AnEmptyCopyNeverHandsTheUserAnotherUsersRecord) {
+    core::G().userData["coreUserData"] = {{"userid", 10002}};
+    (*player->cardRecord(1, 1))["onGet"] = true;
+    player->saveValues();
+    core::G().userData[pim::PimPlayer::kOwnerField] = "10001";
+    const Json theirs = record();
+
+    reply("{}");
+    EXPECT_FALSE(player->isCardLearnt(1, 1));
+    EXPECT_EQ(core::G().userData[pim::PimPlayer::kOwnerField], "10002");
+    EXPECT_EQ(core::G().userData[pim::PimPlayer::kOthersField]["10001"], theirs);
+
+    // Now this user's: another empty copy keeps it.
+    (*player->cardRecord(2, 2))["onGet"] = true;
+    reply("");
+    EXPECT_TRUE(player->isCardLearnt(2, 2));
+}

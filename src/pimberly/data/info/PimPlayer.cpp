@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
+#include "core/data/UserDataCoder.h"
 #include "core/global/Globals.h"
 #include "core/net/Secrets.h"
 #include "engine/base/Log.h"
@@ -26,17 +28,28 @@ bool isList(const Json& v) {
 bool isRecord(const Json& v) {
     return v.is_object();
 }
+// A whole number that an int holds: anything larger would be cut off undefined.
 bool isWhole(const Json& v) {
-    return v.is_number() && std::floor(v.get<double>()) == v.get<double>();
+    if (!v.is_number())
+        return false;
+    const double d = v.get<double>();
+    return std::floor(d) == d && d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max();
 }
 bool isSleepTime(const Json& v) {
     return isWhole(v) && v.get<double>() >= 1 && v.get<double>() <= 3;
 }
+// No offset beyond the map's whole width shows any of it.
 bool isOffset(const Json& v) {
-    return v.is_number() && std::isfinite(v.get<double>()) && v.get<double>() <= 0;
+    return v.is_number() && std::isfinite(v.get<double>()) && v.get<double>() <= 0 &&
+           v.get<double>() >= PimPlayer::kLeastMapOffset;
+}
+// A coordinate the map's float positions can hold.
+bool isCoordinate(const Json& v) {
+    return v.is_number() && std::isfinite(v.get<double>()) &&
+           std::fabs(v.get<double>()) <= std::numeric_limits<float>::max();
 }
 bool isPoint(const Json& v) {
-    return v.is_object() && v.value("x", Json()).is_number() && v.value("y", Json()).is_number();
+    return v.is_object() && isCoordinate(v.value("x", Json())) && isCoordinate(v.value("y", Json()));
 }
 
 Json pointJson(engine::Vec2 p) {
@@ -129,11 +142,62 @@ void PimPlayer::saveValues() {
         saveUserData_();
 }
 
+std::string PimPlayer::ownerKeyOf(const Json& userid) {
+    return userid.is_string() ? userid.get<std::string>() : engine::encodeJson(userid);
+}
+
+std::optional<std::string> PimPlayer::owner() const {
+    if (!userData_.is_object())
+        return std::nullopt;
+    auto it = userData_.find(kOwnerField);
+    if (it == userData_.end() || it->is_null())
+        return std::nullopt;
+    if (!it->is_string()) {
+        engine::logError(std::string("PimPlayer: \"") + kOwnerField +
+                         "\" is not a text; the record counts as "
+                         "without an owner");
+        return std::nullopt;
+    }
+    return it->get<std::string>();
+}
+
+bool PimPlayer::isFor(const Json& userid) const {
+    const auto who = owner();
+    return !who || *who == ownerKeyOf(userid);
+}
+
+void PimPlayer::claimFor(const Json& userid) {
+    const std::string me = ownerKeyOf(userid);
+    const auto who = owner();
+    if (who && *who != me) {
+        Json& others = userData_[kOthersField];
+        if (!others.is_object()) {
+            if (!others.is_null())
+                engine::logError(std::string("PimPlayer: \"") + kOthersField +
+                                 "\" is not a record; starting anew");
+            others = Json::object();
+        }
+        // Put aside first: this user's own record, taken out below, may be the only other one.
+        Json mine = others.contains(me) && others[me].is_object() ? std::move(others[me]) : Json::object();
+        others.erase(me);
+        others[*who] = std::move(record());
+        userData_["PimData"] = std::move(mine);
+        engine::log("PimPlayer: the record on the device is user " + *who + "'s; user " + me + " plays on " +
+                    (userData_["PimData"].empty() ? "a fresh record" : "their own record"));
+    }
+    userData_[kOwnerField] = me;
+}
+
+bool PimPlayer::fitsTheDevice(const Json& record) {
+    // userData > PimDataOfOthers > owner id > the record
+    return core::UserDataCoder::readsBack(record, 2);
+}
+
 void PimPlayer::saveDataToServer() {
     if (!core::G().IS_QUILLORY_PLAT)
         return;
     auto userid = StationMsg::hostUserId();
-    if (!userid)
+    if (!userid || !isFor(*userid))
         return;
     StationMsg::pushToServer(StationMsg::saveGameDataFields(*userid, record()));
 }

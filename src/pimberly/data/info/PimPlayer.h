@@ -38,6 +38,8 @@ public:
     };
     static constexpr engine::Vec2 kDefaultPos{430, 174};
     static constexpr int kDefaultTestHouses = 7;
+    // The map is 5530 wide: a stored scroll offset below this shows none of it.
+    static constexpr double kLeastMapOffset = -5530;
 
     // `userData` is the core's user record (it must outlive the player); `saveUserData` writes it.
     PimPlayer(engine::Json& userData, std::function<void()> saveUserData);
@@ -55,6 +57,26 @@ public:
     void saveDataToServer();
     // The host's music and sound switches ("yinyue", "yinxiao" of sysData) become the game's.
     void takeHostSwitches();
+
+    // --- whose record it is (host mode) ---
+    // Beside PimData in the user record: the host user id the record belongs to (as text; none for
+    // a record made outside host mode), and the records of other host users of this device, kept
+    // under their ids.
+    static constexpr const char* kOwnerField = "PimDataOwner";
+    static constexpr const char* kOthersField = "PimDataOfOthers";
+    // The id as the record keeps it: a text as it is, a number as its JSON text.
+    [[nodiscard]] static std::string ownerKeyOf(const engine::Json& userid);
+    // The owner's id, or nothing for a record without one.
+    [[nodiscard]] std::optional<std::string> owner() const;
+    // True when the record is that user's, or has no owner yet.
+    [[nodiscard]] bool isFor(const engine::Json& userid) const;
+    // Makes PimData the record of `userid`: one without an owner becomes theirs; one of another
+    // user is put aside under that user's id, and this user's own record put aside earlier comes
+    // back, or a fresh one starts. Call loadValues() afterwards. Saves nothing.
+    void claimFor(const engine::Json& userid);
+    // Whether a record (a server's copy) may become PimData: it must read back at the next start
+    // from wherever the game keeps it in the user record, put aside under its owner included.
+    [[nodiscard]] static bool fitsTheDevice(const engine::Json& record);
 
     // The record PimData itself (created empty when missing or not a record).
     [[nodiscard]] engine::Json& record();
