@@ -346,6 +346,15 @@ TEST_F(Http, ARequestWithoutAnswerFailsAtTheTimeOut) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     EXPECT_EQ(names(), std::vector<std::string>{"httpFailed"});
     EXPECT_TRUE(logged("http error code:[28]"));
+
+    // A reply still arriving is not cut, however long it takes in all.
+    heard.clear();
+    RawHttpServer slow([](int) { return RawHttpServer::json(R"({"function_id":30004,"result":0})"); });
+    slow.setPace(20, std::chrono::milliseconds(60));
+    core::G().HTTP_SERVER_PORT = slow.port();
+    https().pushData({{"function_id", 30004}}, "/a");
+    ASSERT_TRUE(settle(4));
+    EXPECT_EQ(names(), std::vector<std::string>{"httpData"});
 }
 
 TEST_F(Http, NoServerAtAllIsAFailureToo) {
