@@ -350,8 +350,9 @@ TEST_F(Http, ARequestWithoutAnswerFailsAtTheTimeOut) {
     // A reply still arriving is not cut, however long it takes in all.
     heard.clear();
     RawHttpServer slow([](int) { return RawHttpServer::json(R"({"function_id":30004,"result":0})"); });
-    slow.setPace(20, std::chrono::milliseconds(60));
+    slow.setPace(10, std::chrono::milliseconds(100));  // some 1.4 s in all
     core::G().HTTP_SERVER_PORT = slow.port();
+    https().setTimeoutSeconds(1);
     https().pushData({{"function_id", 30004}}, "/a");
     ASSERT_TRUE(settle(4));
     EXPECT_EQ(names(), std::vector<std::string>{"httpData"});
