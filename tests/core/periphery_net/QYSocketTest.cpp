@@ -134,10 +134,11 @@ TEST_F(QYSocketTest, APartialFrameDiesWithItsConnection) {
 
 TEST_F(QYSocketTest, AStreamAtLineRateIsHandedOutAFewFramesAFrame) {
     connectToPeer();
-    const int count = 20000;
-    std::string stream;
+    const int count = 2500;
+    const std::string filler(120, 'f');
+    std::string stream;  // some 330 KB, more than the client reads at once
     for (int i = 0; i < count; ++i)
-        stream += frame(i, "[" + std::to_string(i) + "]");
+        stream += frame(i, "[" + std::to_string(i) + ",\"" + filler + "\"]");
     std::thread writer([&] { peer.write(stream); });
     std::size_t most = 0, before = 0, mostHeld = 0;
     for (int i = 0; i < 20000 && data().size() < static_cast<std::size_t>(count); ++i) {
@@ -151,9 +152,9 @@ TEST_F(QYSocketTest, AStreamAtLineRateIsHandedOutAFewFramesAFrame) {
     ASSERT_EQ(data().size(), static_cast<std::size_t>(count));
     EXPECT_LE(most, core::QYSocket::kMaxFramesPerPoll);
     EXPECT_LE(mostHeld, 2 * engine::TcpClient::kMaxReadPerTick) << "bytes piled up in the client";
-    for (int i = 0; i < count; i += 997)
+    for (int i = 0; i < count; i += 97)
         EXPECT_EQ(data()[static_cast<std::size_t>(i)]["function_id"], i);
-    EXPECT_EQ(data().back()["data"], (engine::Json{count - 1}));
+    EXPECT_EQ(data().back()["data"], (engine::Json{count - 1, filler}));
 }
 
 TEST_F(QYSocketTest, ConnectFailureAfterTwentySecondsDisposesButKeepsTheQueue) {
