@@ -44,8 +44,9 @@ public:
         return !transfers_.empty() && transfers_.begin()->first <= id;
     }
 
-private:
     struct Transfer;
+
+private:
     struct Ready {
         RequestId id;
         Callback callback;
@@ -53,6 +54,8 @@ private:
     };
 
     void finish(Transfer& t, int result);
+    // Ends, as timed out, every request that has gone its whole limit without a byte moving.
+    void endSilent();
     void deliver();
 
     void* multi_ = nullptr;  // CURLM*

@@ -20,7 +20,9 @@ struct HttpRequest {
     Form form;  // POST values, sent URL-encoded in this order
     // The Cookie header's text ("a=1; b=2"); nothing sends no header, "" an empty one.
     std::optional<std::string> cookie;
-    double timeoutSeconds = 0;  // for the whole request; 0 sets no limit
+    // How long the request may go without a byte moving either way (connecting included); a
+    // reply that keeps arriving is never cut however long it takes. 0 sets no limit.
+    double timeoutSeconds = 0;
 
     static HttpRequest get(std::string url, double timeoutSeconds = 0) {
         return {Method::Get, std::move(url), {}, {}, timeoutSeconds};
@@ -41,9 +43,9 @@ struct HttpEvent {
     std::vector<std::uint8_t> body;
     int errorCode = 0;  // libcurl's code; 0 unless failed
     std::string errorMessage;
-    // The cookies the reply set, one a line: domain, domain-access flag, path, secure flag, expiry,
-    // name, value, separated by tabs (the Netscape cookie-file layout; an HttpOnly cookie's domain
-    // carries the prefix "#HttpOnly_").
+    // The cookies the reply set, every one, one a line: domain, domain-access flag, path, secure
+    // flag, expiry, name, value, separated by tabs (the Netscape cookie-file layout; an HttpOnly
+    // cookie's domain carries the prefix "#HttpOnly_"). The value is the bytes the server sent.
     std::string cookies;
     std::int64_t received = 0;  // progress: body bytes so far
     std::int64_t total = 0;     // progress: expected body bytes, 0 when unknown

@@ -71,31 +71,65 @@ bool TcpClient::connect(const std::string& host, int port, bool autoReconnect) {
     return true;
 }
 
-void TcpClient::startAttempt() {
-    log("[" + name_ + "] connecting to " + host_ + ":" + std::to_string(port_));
-    state_ = State::Connecting;
-    broken_ = false;
+std::vector<TcpAddress> TcpClient::resolve(const std::string& host, int port, std::string& error) {
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* found = nullptr;
-    int rc = ::getaddrinfo(host_.c_str(), std::to_string(port_).c_str(), &hints, &found);
-    if (rc != 0 || found == nullptr) {
-        attemptFailed(std::string("cannot resolve: ") + ::gai_strerror(rc));
-        return;
+    const int rc = ::getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found);
+    std::vector<TcpAddress> out;
+    if (rc != 0) {
+        error = std::string("cannot resolve: ") + ::gai_strerror(rc);
+        return out;
     }
-    fd_ = ::socket(found->ai_family, found->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, found->ai_protocol);
-    if (fd_ < 0) {
-        ::freeaddrinfo(found);
-        attemptFailed(std::string("socket: ") + std::strerror(errno));
-        return;
+    for (const addrinfo* a = found; a; a = a->ai_next) {
+        if (a->ai_addrlen > sizeof(sockaddr_storage))
+            continue;
+        TcpAddress address;
+        std::memcpy(&address.address, a->ai_addr, a->ai_addrlen);
+        address.length = a->ai_addrlen;
+        char text[INET6_ADDRSTRLEN] = {};
+        const void* raw =
+            a->ai_family == AF_INET6
+                ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in6*>(a->ai_addr)->sin6_addr)
+                : static_cast<const void*>(&reinterpret_cast<const sockaddr_in*>(a->ai_addr)->sin_addr);
+        address.text = ::inet_ntop(a->ai_family, raw, text, sizeof text) ? text : host;
+        out.push_back(std::move(address));
     }
-    rc = ::connect(fd_, found->ai_addr, found->ai_addrlen);
-    int err = errno;
     ::freeaddrinfo(found);
-    if (rc != 0 && err != EINPROGRESS)
-        attemptFailed(std::strerror(err));
-    // Success or pending: the next tick looks.
+    if (out.empty())
+        error = "cannot resolve: no address";
+    return out;
+}
+
+void TcpClient::startAttempt() {
+    log("[" + name_ + "] connecting to " + host_ + ":" + std::to_string(port_));
+    state_ = State::Connecting;
+    broken_ = false;
+    std::string error;
+    addresses_ = resolver_ ? resolver_(host_, port_, error) : resolve(host_, port_, error);
+    addressIndex_ = 0;
+    tryAddresses(error.empty() ? "no address" : error);
+}
+
+void TcpClient::tryAddresses(std::string lastError) {
+    for (; addressIndex_ < addresses_.size(); ++addressIndex_) {
+        const TcpAddress& a = addresses_[addressIndex_];
+        fd_ = ::socket(a.address.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (fd_ < 0) {
+            lastError = std::string("socket: ") + std::strerror(errno);
+            continue;
+        }
+        const int rc = ::connect(fd_, reinterpret_cast<const sockaddr*>(&a.address), a.length);
+        if (rc == 0 || errno == EINPROGRESS) {
+            addressStart_ = now_;
+            return;  // success or pending: the next tick looks
+        }
+        lastError = a.text + ": " + std::strerror(errno);
+        ::close(fd_);
+        fd_ = -1;
+    }
+    attemptFailed(lastError);
 }
 
 void TcpClient::attemptFailed(const std::string& why) {
@@ -175,6 +209,7 @@ void TcpClient::closeSocket() {
     fd_ = -1;
     outgoing_.clear();
     broken_ = false;
+    moreToRead_ = false;
 }
 
 void TcpClient::poll(double dtSeconds) {
@@ -185,6 +220,8 @@ void TcpClient::poll(double dtSeconds) {
     if (sinceTick_ + kEpsilon >= tickTime_) {
         sinceTick_ = 0;
         tick();
+    } else if (state_ == State::Connected && moreToRead_ && !readingPaused_) {
+        serviceConnection();
     }
     deliver();
 }
@@ -211,6 +248,7 @@ void TcpClient::tick() {
 void TcpClient::checkConnecting() {
     pollfd p{fd_, POLLOUT, 0};
     int rc = ::poll(&p, 1, 0);
+    const bool othersLeft = addressIndex_ + 1 < addresses_.size();
     if (rc > 0) {
         int err = 0;
         socklen_t len = sizeof err;
@@ -223,12 +261,26 @@ void TcpClient::checkConnecting() {
             serviceConnection();  // bytes may already be waiting
             return;
         }
-        attemptFailed(std::strerror(err));
+        const std::string why = addresses_[addressIndex_].text + ": " + std::strerror(err);
+        if (othersLeft) {
+            log("[" + name_ + "] " + why + ", trying the next address");
+            closeSocket();
+            ++addressIndex_;
+            tryAddresses(why);
+            return;
+        }
+        attemptFailed(why);
         return;
     }
     if (pastFailureTime()) {
         autoReconnect_ = false;
         attemptFailed("no answer within " + std::to_string(connectFailureTime_) + " s");
+    } else if (othersLeft && now_ - addressStart_ + kEpsilon >= kAddressWait) {
+        const std::string why = addresses_[addressIndex_].text + ": no answer";
+        log("[" + name_ + "] " + why + ", trying the next address");
+        closeSocket();
+        ++addressIndex_;
+        tryAddresses(why);
     }
 }
 
@@ -238,8 +290,14 @@ void TcpClient::serviceConnection() {
     bool ended = broken_;
     std::string why = broken_ ? "write failed" : "";
     char buf[16 * 1024];
-    while (!ended) {
-        ssize_t n = ::recv(fd_, buf, sizeof buf, 0);
+    moreToRead_ = readingPaused_;  // what waits is read once the owner has caught up
+    while (!ended && !readingPaused_) {
+        if (received.size() >= kMaxReadPerTick) {
+            moreToRead_ = true;  // the rest at the next poll, so no frame waits on a flood
+            break;
+        }
+        const std::size_t room = std::min(sizeof buf, kMaxReadPerTick - received.size());
+        ssize_t n = ::recv(fd_, buf, room, 0);
         if (n > 0) {
             received.append(buf, static_cast<std::size_t>(n));
         } else if (n == 0) {

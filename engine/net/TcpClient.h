@@ -12,7 +12,11 @@
 // ended: the peer closed, an error, or disconnect()); ConnectFailure (no connection could be made
 // within the connection-failure time, or a single try failed without auto-reconnection); Data.
 // With auto-reconnection a lost connection or a refused try is tried again after the reconnection
-// delay, until the connection-failure time has passed since the first try of that round.
+// delay, until the connection-failure time has passed since the first try of that round. A try
+// goes through every address of the host name in turn (::1, then 127.0.0.1, ...): a refused one
+// passes to the next at once, one that does not answer within kAddressWait while others remain
+// too. Data is read at most kMaxReadPerTick bytes at a time, so a peer sending at line rate
+// cannot hold up a frame; a read that stops at the limit goes on at the next poll().
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -21,12 +25,21 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/socket.h>
+
 namespace engine {
 
 enum class TcpEventType { Connected, Close, Closed, ConnectFailure, Data };
 
 // "connected", "close", "closed", "connectFailure", "data".
 [[nodiscard]] const char* tcpEventName(TcpEventType type);
+
+// One address a host name resolves to, with the port.
+struct TcpAddress {
+    sockaddr_storage address{};
+    socklen_t length = 0;
+    std::string text;  // for log lines
+};
 
 struct TcpEvent {
     TcpEventType type;
@@ -37,6 +50,16 @@ struct TcpEvent {
 class TcpClient {
 public:
     using Listener = std::function<void(const TcpEvent&)>;
+    // The addresses of a host in the order to try; an error text and nothing when none.
+    using Resolver =
+        std::function<std::vector<TcpAddress>(const std::string& host, int port, std::string& error)>;
+
+    static constexpr double kAddressWait = 2.0;
+    static constexpr std::size_t kMaxReadPerTick = 64 * 1024;
+
+    // getaddrinfo's answer, in its order.
+    [[nodiscard]] static std::vector<TcpAddress> resolve(const std::string& host, int port,
+                                                         std::string& error);
 
     explicit TcpClient(std::string name = "tcp");
     ~TcpClient();
@@ -48,6 +71,11 @@ public:
     void setTickTime(double seconds) { tickTime_ = seconds; }
     void setReconnectDelay(double seconds) { reconnectDelay_ = seconds; }
     void setConnectFailureTime(double seconds) { connectFailureTime_ = seconds; }
+    // Where host names are looked up (resolve() unless set).
+    void setResolver(Resolver resolver) { resolver_ = std::move(resolver); }
+    // Stops reading while the owner still has received bytes to work through; the peer then waits
+    // (TCP's own flow control) instead of the bytes piling up here.
+    void pauseReading(bool paused) { readingPaused_ = paused; }
     [[nodiscard]] double tickTime() const { return tickTime_; }
     [[nodiscard]] double reconnectDelay() const { return reconnectDelay_; }
     [[nodiscard]] double connectFailureTime() const { return connectFailureTime_; }
@@ -83,6 +111,8 @@ private:
 
     void tick();
     void startAttempt();
+    // Starts connecting to the first address from addressIndex_ on that takes a socket.
+    void tryAddresses(std::string lastError);
     void attemptFailed(const std::string& why);
     void checkConnecting();
     void serviceConnection();
@@ -107,7 +137,13 @@ private:
     double sinceTick_ = 0;
     double roundStart_ = 0;  // first try of the current connecting round
     double retryAt_ = 0;
-    bool broken_ = false;  // a write failed; the loss is handled on the next tick
+    bool broken_ = false;      // a write failed; the loss is handled on the next tick
+    bool moreToRead_ = false;  // the last read stopped at its limit
+    bool readingPaused_ = false;
+    Resolver resolver_;
+    std::vector<TcpAddress> addresses_;
+    std::size_t addressIndex_ = 0;
+    double addressStart_ = 0;
     std::string outgoing_;
 
     struct Entry {

@@ -138,7 +138,7 @@ void SGDown::downNextFile(const FileEntry* lastData) {
     const std::string url = urlOf(downFileList_.front());
     engine::log("剩余文件数：" + std::to_string(downFileList_.size()) + " | 开始下载文件:" + url);
     auto self = shared_from_this();
-    engine::HttpClient::instance().send(engine::HttpRequest::get(url, kFetchTimeout),
+    engine::HttpClient::instance().send(engine::HttpRequest::get(url, fetchTimeout_),
                                         [self](const engine::HttpEvent& e) { self->onResponse(e); });
 }
 

@@ -31,12 +31,15 @@ public:
         std::string code;    // MD5 digest as hex text
     };
 
+    // A fetch fails after this long without a byte arriving; a slow one that keeps coming is
+    // never cut, however long the file takes.
     static constexpr double kFetchTimeout = 300;
 
     SGDown(SGDownManager* owner, std::weak_ptr<char> ownerLife);
 
     void enter(const engine::Json& config);
     void stopDown() { isStopDown_ = true; }
+    void setFetchTimeout(double seconds) { fetchTimeout_ = seconds; }
 
     // Files done and files to fetch once the manifest is compared; 0 and 0 before.
     [[nodiscard]] std::pair<int, int> getPercentCount() const;
@@ -73,6 +76,7 @@ private:
     int loadMax_ = -1;
     std::string updatePath_;
     engine::Json shellConfig_;
+    double fetchTimeout_ = kFetchTimeout;
     std::map<std::string, std::string> listed_;
 };
 

@@ -46,6 +46,8 @@ bool SGDownManager::pushConfig(const engine::Json& config) {
         return false;
     }
     auto run = std::make_shared<SGDown>(this, life_);
+    if (fetchTimeout_)
+        run->setFetchTimeout(*fetchTimeout_);
     downList_[gameName] = Entry{true, false, run};
     checked_.erase(gameName);
     run->enter(config);

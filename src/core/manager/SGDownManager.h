@@ -41,6 +41,10 @@ public:
     void removeConfig(const std::string& gameName);
     void cleanDownList();
 
+    // How long a run's fetch may go without a byte arriving (SGDown::kFetchTimeout unless a test
+    // shortens it); for the runs started after.
+    void setFetchTimeout(double seconds) { fetchTimeout_ = seconds; }
+
     // Called by the runs.
     void downOK_(const engine::Json& config);
     void downIng_(const engine::Json& config);
@@ -57,6 +61,7 @@ public:
 private:
     std::map<std::string, Entry> downList_;
     std::map<std::string, std::map<std::string, std::string>> checked_;
+    std::optional<double> fetchTimeout_;  // nothing: the runs' own
     std::shared_ptr<char> life_ = std::make_shared<char>();
 };
 

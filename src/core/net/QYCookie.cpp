@@ -60,9 +60,14 @@ engine::Json QYCookie::parse(const std::string& cookieText) {
         } catch (...) {
             expiry = 0;
         }
-        jar[f[5]] = {{"domain", domain},        {"tailmatch", isYes(f[1])}, {"path", f[2]},
-                     {"secure", isYes(f[3])},   {"expires", expiry},        {"name", f[5]},
-                     {"value", urlDecode(f[6])}};
+        jar[f[5]] = {{"domain", domain},
+                     {"tailmatch", isYes(f[1])},
+                     {"path", f[2]},
+                     {"secure", isYes(f[3])},
+                     {"expires", expiry},
+                     {"name", f[5]},
+                     {"value", urlDecode(f[6])},
+                     {"raw", f[6]}};
     }
     return jar;
 }
@@ -72,13 +77,32 @@ std::string QYCookie::header(const engine::Json& jar) {
     if (!jar.is_object())
         return out;
     for (const auto& [name, cookie] : jar.items()) {
-        if (!cookie.is_object() || !cookie.contains("value") || !cookie["value"].is_string())
+        const auto value = wireValue(cookie);
+        if (!value)
             continue;
         if (!out.empty())
             out += "; ";
-        out += name + "=" + urlEncode(cookie["value"].get<std::string>());
+        out += name + "=" + *value;
     }
     return out;
+}
+
+std::optional<std::string> QYCookie::wireValue(const engine::Json& cookie) {
+    if (!cookie.is_object())
+        return std::nullopt;
+    // A server knows its cookie only as it set it: a value decoded and encoded again can differ
+    // ("s:ab+Q" would come back as "s%3Aab%2BQ").
+    if (auto raw = cookie.find("raw"); raw != cookie.end() && raw->is_string())
+        return raw->get<std::string>();
+    if (auto value = cookie.find("value"); value != cookie.end() && value->is_string())
+        return urlEncode(value->get<std::string>());
+    return std::nullopt;
+}
+
+std::optional<std::string> QYCookie::wireValueOf(const engine::Json& jar, const std::string& name) {
+    if (!jar.is_object() || !jar.contains(name))
+        return std::nullopt;
+    return wireValue(jar[name]);
 }
 
 std::optional<std::string> QYCookie::valueOf(const engine::Json& jar, const std::string& name) {

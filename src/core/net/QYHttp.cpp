@@ -167,8 +167,8 @@ void QYHttp::onHttpData(const engine::HttpEvent& event) {
     if (!jar) {
         jar = theirs;  // the first good reply's cookies, whatever they are, and no others later
     } else {
-        const auto kept = QYCookie::valueOf(*jar, kSessionCookie);
-        const auto got = QYCookie::valueOf(theirs, kSessionCookie);
+        const auto kept = QYCookie::wireValueOf(*jar, kSessionCookie);
+        const auto got = QYCookie::wireValueOf(theirs, kSessionCookie);
         if (kept && got && *kept != *got) {
             engine::logInfo("http 会话已变更,清空请求队列");
             jar.reset();

@@ -103,8 +103,25 @@ void QYSocket::schedulePolling() {
 }
 
 void QYSocket::poll(double dtSeconds) {
-    if (_socket)
-        _socket->poll(dtSeconds);
+    std::weak_ptr<char> life = life_;
+    framesLeft_ = kMaxFramesPerPoll;
+    if (buffer_.hasWholeFrame())
+        takeFrames({});  // frames that earlier reads brought beyond their frame's share
+    if (life.expired() || !_socket)
+        return;
+    // While frames wait, reading more would only pile bytes up here: the peer waits instead.
+    _socket->pauseReading(buffer_.hasWholeFrame());
+    _socket->poll(dtSeconds);
+}
+
+void QYSocket::takeFrames(std::string_view bytes) {
+    const bool ok = buffer_.parsePackets(bytes, framesLeft_);
+    framesLeft_ -= std::min(framesLeft_, buffer_.handedOut());
+    if (ok || !connected())
+        return;
+    // Frames after a length we refuse would be misread: start again on a fresh connection.
+    engine::logError("socket数据流已不可信, 断开连接后重连");
+    _socket->dropConnection("bad frame length");
 }
 
 void QYSocket::pushData(const engine::Json& data, bool isrepeat) {
@@ -170,9 +187,10 @@ void QYSocket::dispose() {
 
 void QYSocket::onStatus(const engine::TcpEvent& event) {
     engine::log("socket status: " + event.name);
-    if (event.type == engine::TcpEventType::Connected)
+    if (event.type == engine::TcpEventType::Connected) {
+        buffer_.startStream();  // a frame the last connection left unfinished never ends
         sendNextSocket();
-    else if (event.type == engine::TcpEventType::ConnectFailure)
+    } else if (event.type == engine::TcpEventType::ConnectFailure)
         dispose();
     send(MessageManager::msg(CoreMesgType::socketStateChange,
                              {{"nameType", event.name}, {"isSelfClose", _isSelfClose}}));
@@ -180,11 +198,7 @@ void QYSocket::onStatus(const engine::TcpEvent& event) {
 
 void QYSocket::onData(const engine::TcpEvent& event) {
     engine::log("socket接收数据");
-    if (buffer_.parsePackets(event.data) || !connected())
-        return;
-    // Frames after a length we refuse would be misread: start again on a fresh connection.
-    engine::logError("socket数据流已不可信, 断开连接后重连");
-    _socket->dropConnection("bad frame length");
+    takeFrames(event.data);
 }
 
 void QYSocket::parsePacketsBack(std::int32_t functionId, const std::string& text) {

@@ -2,7 +2,9 @@
 // The core's socket client (`sockets`): length-prefixed JSON frames over one TCP connection
 // with automatic reconnection. Requests wait in a queue, newest first, and leave one at a time:
 // at once when pushed while connected, else one at the connected event and one after each
-// received frame. Received frames go out as `socketData`, status events as `socketStateChange`.
+// received frame. Received frames go out as `socketData`, status events as `socketStateChange`:
+// at most kMaxFramesPerPoll frames a poll, the TCP client reading no more while frames wait, so a
+// peer sending at line rate neither stalls the main loop nor fills the memory.
 //
 //   core::G().sockets->startSocket();
 //   core::G().sockets->pushData({{"function_id", 1001}, {"data", {{"a", 1}}}});
@@ -11,6 +13,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "core/net/QYPacketBuffer.h"
 #include "engine/data/Json.h"
@@ -20,6 +23,9 @@ namespace core {
 
 class QYSocket {
 public:
+    // Frames handed out in one frame of the main loop at most; the rest wait for the next.
+    static constexpr std::size_t kMaxFramesPerPoll = 256;
+
     struct Entry {
         engine::Json data;
         bool isrepeat = false;  // kept with the entry; the client does not retry
@@ -58,6 +64,8 @@ private:
     void sendNextSocket();
     void onStatus(const engine::TcpEvent& event);
     void onData(const engine::TcpEvent& event);
+    // Hands out the frame's share of whole frames, after appending the bytes.
+    void takeFrames(std::string_view bytes);
     void ___close();
     void schedulePolling();
 
@@ -67,6 +75,7 @@ private:
     int _repeatCount = 0;
     std::unique_ptr<engine::TcpClient> _socket;
     bool polling_ = false;
+    std::size_t framesLeft_ = kMaxFramesPerPoll;
     std::shared_ptr<char> life_ = std::make_shared<char>();
 };
 

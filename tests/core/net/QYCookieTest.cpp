@@ -35,6 +35,11 @@ TEST(QYCookie, TheHeaderEncodesValuesAndJoinsThem) {
     const Json jar = {{"JSESSIONID", {{"value", "ab=c d"}}}, {"lang", {{"value", "cn"}}}, {"bad", 5}};
     EXPECT_EQ(QYCookie::header(jar), "JSESSIONID=ab%3Dc%20d; lang=cn");
     EXPECT_EQ(QYCookie::header(Json::object()), "");
+    // A jar read from a reply sends back the bytes the server set, whatever they hold.
+    const Json read =
+        QYCookie::parse("h\tFALSE\t/\tFALSE\t0\tsid\ts:2f9c.Zm9v+Q\nh\tFALSE\t/\tFALSE\t0\tq\t\"a%2B=\"\n");
+    EXPECT_EQ(read["q"]["value"], "\"a+=\"");
+    EXPECT_EQ(QYCookie::header(read), "sid=s:2f9c.Zm9v+Q; q=\"a%2B=\"");
     EXPECT_EQ(QYCookie::urlDecode("100%"), "100%");  // a broken escape stays as it is
     EXPECT_EQ(QYCookie::urlDecode("%e4%b8%ad"), "中");
 }

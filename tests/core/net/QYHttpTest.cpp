@@ -2,6 +2,8 @@
 // duplicate rule, retries, failures, bad replies, re-login and the time-out.
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "../../engine/net/RawHttpServer.h"
 #include "HttpFixture.h"
 
@@ -108,6 +110,47 @@ TEST_F(Http, AFirstGoodReplyWithoutCookiesLeavesAnEmptyJarForGood) {
     for (int i : {1, 2})
         EXPECT_NE(heads[i].find("\r\nCookie:\r\n"), std::string::npos) << "the empty jar: " << heads[i];
     EXPECT_EQ(names().size(), 3u);  // no re-login: the jar holds no session to compare
+}
+
+TEST_F(Http, EveryCookieOfTheFirstReplyGoesBackAsTheServerSetIt) {
+    // A session server: a request that does not bring the session back exactly gets a new one.
+    for (const std::string session : {"s:2f9c41d0.Zm9vYmFy+Q", "\"Zm9vYmFy/+Q==\""}) {
+        SCOPED_TRACE(session);
+        heard.clear();
+        core::G().httpCookie.reset();
+        std::string first;
+        for (int i = 0; i < 60; ++i)  // libcurl's engine would stop at 50, before the session
+            first += "Set-Cookie: pref" + std::to_string(i) + "=" + std::to_string(i) + "; Path=/\r\n";
+        first += "Set-Cookie: JSESSIONID=" + session + "; Path=/; HttpOnly\r\n";
+        std::atomic<int> fresh = 0;
+        RawHttpServer* self = nullptr;
+        RawHttpServer raw([&](int n) {
+            const std::string body = R"({"function_id":1,"result":0})";
+            if (n == 1)
+                return RawHttpServer::json(body, first);
+            const std::string head = self->heads()[static_cast<std::size_t>(n - 1)];
+            const auto from = head.find("\r\nCookie: ") + 10;
+            const std::string cookies = "; " + head.substr(from, head.find("\r\n", from) - from) + ";";
+            if (cookies.find("; JSESSIONID=" + session + ";") != std::string::npos)
+                return RawHttpServer::json(body);
+            ++fresh;
+            return RawHttpServer::json(body,
+                                       "Set-Cookie: JSESSIONID=new" + std::to_string(n) + "; Path=/\r\n");
+        });
+        self = &raw;
+        core::G().HTTP_SERVER_PORT = raw.port();
+        for (int id : {30001, 30004})
+            https().pushData({{"function_id", id}}, "/quillory/s/Quillory");
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(names(), (std::vector<std::string>{"httpData", "httpData"}));
+        EXPECT_EQ(fresh, 0) << raw.heads().back();
+        ASSERT_TRUE(core::G().httpCookie);
+        EXPECT_EQ(core::G().httpCookie->size(), 61u);
+        const auto heads = raw.heads();
+        ASSERT_EQ(heads.size(), 2u);
+        EXPECT_NE(heads[1].find("pref0=0; "), std::string::npos) << heads[1];
+        EXPECT_NE(heads[1].find("pref59=59"), std::string::npos);
+    }
 }
 
 TEST_F(Http, ARedirectIsAFailureAndCannotFakeAReLogin) {
@@ -303,6 +346,16 @@ TEST_F(Http, ARequestWithoutAnswerFailsAtTheTimeOut) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     EXPECT_EQ(names(), std::vector<std::string>{"httpFailed"});
     EXPECT_TRUE(logged("http error code:[28]"));
+
+    // A reply still arriving is not cut, however long it takes in all.
+    heard.clear();
+    RawHttpServer slow([](int) { return RawHttpServer::json(R"({"function_id":30004,"result":0})"); });
+    slow.setPace(10, std::chrono::milliseconds(100));  // some 1.4 s in all
+    core::G().HTTP_SERVER_PORT = slow.port();
+    https().setTimeoutSeconds(1);
+    https().pushData({{"function_id", 30004}}, "/a");
+    ASSERT_TRUE(settle(4));
+    EXPECT_EQ(names(), std::vector<std::string>{"httpData"});
 }
 
 TEST_F(Http, NoServerAtAllIsAFailureToo) {

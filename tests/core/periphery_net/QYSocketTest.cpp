@@ -113,6 +113,50 @@ TEST_F(QYSocketTest, LostConnectionComesBackAfterTheReconnectionDelay) {
     EXPECT_EQ(states(), (std::vector<std::string>{"connected", "closed", "connected"}));
 }
 
+TEST_F(QYSocketTest, APartialFrameDiesWithItsConnection) {
+    connectToPeer();
+    const std::string first = frame(1, R"({"cut":"short"})");
+    peer.write(first.substr(0, 10));
+    pollUntil([] { return false; }, 3);
+    EXPECT_EQ(sockets.buffer().pending(), 10u);
+    peer.dropClient();
+    ASSERT_TRUE(pollUntil([&] { return !sockets.connected(); }));
+    ASSERT_TRUE(pollUntil([&] { return peer.accept(0); }, 20));
+    ASSERT_TRUE(pollUntil([&] { return sockets.connected(); }));
+    peer.write(frame(2, R"({"n":2})") + frame(3, R"({"n":3})"));
+    ASSERT_TRUE(pollUntil([&] { return data().size() >= 2; }));
+    ASSERT_EQ(data().size(), 2u);
+    EXPECT_EQ(data()[0]["function_id"], 2);
+    EXPECT_EQ(data()[0]["data"], (engine::Json{{"n", 2}}));
+    EXPECT_EQ(data()[1]["function_id"], 3);
+    EXPECT_EQ(sockets.buffer().pending(), 0u);
+}
+
+TEST_F(QYSocketTest, AStreamAtLineRateIsHandedOutAFewFramesAFrame) {
+    connectToPeer();
+    const int count = 2500;
+    const std::string filler(120, 'f');
+    std::string stream;  // some 330 KB, more than the client reads at once
+    for (int i = 0; i < count; ++i)
+        stream += frame(i, "[" + std::to_string(i) + ",\"" + filler + "\"]");
+    std::thread writer([&] { peer.write(stream); });
+    std::size_t most = 0, before = 0, mostHeld = 0;
+    for (int i = 0; i < 20000 && data().size() < static_cast<std::size_t>(count); ++i) {
+        sockets.poll(1.0 / 60);                                       // one frame of the main loop
+        std::this_thread::sleep_for(std::chrono::microseconds(100));  // the writer's turn
+        most = std::max(most, data().size() - before);
+        before = data().size();
+        mostHeld = std::max(mostHeld, sockets.buffer().pending());
+    }
+    writer.join();
+    ASSERT_EQ(data().size(), static_cast<std::size_t>(count));
+    EXPECT_LE(most, core::QYSocket::kMaxFramesPerPoll);
+    EXPECT_LE(mostHeld, 2 * engine::TcpClient::kMaxReadPerTick) << "bytes piled up in the client";
+    for (int i = 0; i < count; i += 97)
+        EXPECT_EQ(data()[static_cast<std::size_t>(i)]["function_id"], i);
+    EXPECT_EQ(data().back()["data"], (engine::Json{count - 1, filler}));
+}
+
 TEST_F(QYSocketTest, ConnectFailureAfterTwentySecondsDisposesButKeepsTheQueue) {
     core::G().SOCKET_SERVER_PORT = LoopbackPeer::deadPort();
     sockets.startSocket();

@@ -119,6 +119,20 @@ TEST_F(SGDownManagerTest, MissingAndChangedFilesAreFetchedUnchangedOnesLeft) {
     EXPECT_EQ(server->allHits(), hits);
 }
 
+TEST_F(SGDownManagerTest, ASlowFileThatKeepsComingIsFetchedOnce) {
+    // Longer in all than the time-out, but never that long without a byte.
+    const std::string archive(240, 'z');
+    server->put("pim/android//pim.zip", archive);
+    server->pace("pim/android//pim.zip", 20, std::chrono::milliseconds(100));
+    putManifest({{"root_pim.zip", archive}});
+    down->setFetchTimeout(0.5);
+    EXPECT_TRUE(down->pushConfig(config()));
+    ASSERT_TRUE(pollUntil([&] { return ended(); }));
+    EXPECT_EQ(heardOf(core::CoreMesgType::checkFileOk).size(), 1u);
+    EXPECT_EQ(cached("pim.zip"), archive);
+    EXPECT_EQ(server->hitsOf("pim/android//pim.zip"), 1) << "cut and fetched again";
+}
+
 TEST_F(SGDownManagerTest, NamesThatAreNoPlainUrlTextAreFetchedAsThemselves) {
     const std::map<std::string, std::string> names = {
         {"img_a b.png", "a b.png"},   {"img_#1.png", "#1.png"},        {"img_what?.png", "what?.png"},

@@ -8,7 +8,7 @@
 #include <thread>
 
 // A file server on 127.0.0.1: answers GET /sg/<path> from its table; a path may be told to
-// fail its first answers (a 404, or wrong bytes).
+// fail its first answers (a 404, or wrong bytes), or be served slowly.
 class SgFileServer {
 public:
     SgFileServer() {
@@ -28,6 +28,18 @@ public:
             auto it = files.find(path);
             if (it == files.end()) {
                 res.status = 404;
+                return;
+            }
+            if (auto slow = paces.find(path); slow != paces.end()) {
+                const std::string content = it->second;
+                const Pace pace = slow->second;
+                res.set_content_provider(
+                    content.size(), "application/octet-stream",
+                    [content, pace](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                        std::this_thread::sleep_for(pace.gap);
+                        sink.write(content.data() + offset, std::min(length, pace.bytes));
+                        return true;
+                    });
                 return;
             }
             res.set_content(it->second, "application/octet-stream");
@@ -51,6 +63,11 @@ public:
         std::lock_guard lock(mutex);
         faults[path] = {status, times};
     }
+    // The path's bytes go out `bytes` at a time, `gap` apart, as over a slow link.
+    void pace(const std::string& path, std::size_t bytes, std::chrono::milliseconds gap) {
+        std::lock_guard lock(mutex);
+        paces[path] = {bytes, gap};
+    }
     int hitsOf(const std::string& path) {
         std::lock_guard lock(mutex);
         return hits[path];
@@ -73,7 +90,12 @@ private:
     std::thread thread;
     std::mutex mutex;
     std::map<std::string, std::string> files;
+    struct Pace {
+        std::size_t bytes;
+        std::chrono::milliseconds gap;
+    };
     std::map<std::string, Fault> faults;
+    std::map<std::string, Pace> paces;
     std::map<std::string, int> hits;
     int port = 0;
 };

@@ -11,6 +11,7 @@
 
 #include "RawHttpServer.h"
 #include "engine/base/Log.h"
+#include "engine/net/SetCookie.h"
 #include "tests/support/Loopback.h"
 
 namespace engine {
@@ -257,6 +258,91 @@ TEST_F(HttpTest, RefusedConnectionFailsAndCancelSilences) {
     client.send(HttpRequest::get(server.url("/silent"), 5), [&](const HttpEvent&) { ++calls; });
     client.poll();
     EXPECT_EQ(client.activeCount(), 1u);
+}
+
+// The value field of every cookie line, by name.
+std::map<std::string, std::string> cookieValues(const std::string& lines) {
+    std::map<std::string, std::string> out;
+    std::istringstream in(lines);
+    for (std::string line; std::getline(in, line);) {
+        const auto name = line.rfind('\t', line.rfind('\t') - 1);
+        const auto value = line.rfind('\t');
+        out[line.substr(name + 1, value - name - 1)] = line.substr(value + 1);
+    }
+    return out;
+}
+
+TEST_F(HttpTest, EveryCookieOfAReplyComesBackWithItsBytesAsSent) {
+    std::string setCookies;
+    for (int i = 0; i < 60; ++i)
+        setCookies += "Set-Cookie: c" + std::to_string(i) + "=" + std::to_string(i) + "; Path=/\r\n";
+    setCookies += "Set-Cookie: JSESSIONID=s:2f9c41d0.Zm9vYmFy+Q; Path=/; HttpOnly\r\n";
+    setCookies += "Set-Cookie: quoted=\"Zm9v/YmFy+Q==\"\r\n";
+    setCookies += "Set-Cookie: gone=1; Max-Age=0\r\n";
+    RawHttpServer raw([&](int) { return RawHttpServer::json("{}", setCookies); });
+    const auto events = run(HttpRequest::post(raw.url(), {{"function_id", "30000"}}, 10));
+    ASSERT_EQ(events.back().statusCode, 200);
+    const auto values = cookieValues(events.back().cookies);
+    EXPECT_EQ(values.size(), 62u) << "libcurl's own engine keeps 50";
+    EXPECT_EQ(values.at("c0"), "0");
+    EXPECT_EQ(values.at("c59"), "59");
+    EXPECT_EQ(values.at("JSESSIONID"), "s:2f9c41d0.Zm9vYmFy+Q");
+    EXPECT_EQ(values.at("quoted"), "\"Zm9v/YmFy+Q==\"");
+    EXPECT_FALSE(values.contains("gone"));
+}
+
+TEST(SetCookie, ReadsAttributesAsABrowserWould) {
+    const std::time_t now = 1700000000;
+    struct Case {
+        const char* header;
+        std::optional<std::string> line;
+    };
+    const Case cases[] = {
+        {"sid=s:ab+Q", "127.0.0.1\tFALSE\t/app\tFALSE\t0\tsid\ts:ab+Q"},  // the request's folder
+        {" sid = a b ; Path=/x; Secure; HttpOnly", "#HttpOnly_127.0.0.1\tFALSE\t/x\tTRUE\t0\tsid\ta b"},
+        {"sid=1; Max-Age=60; Expires=Wed, 01 Jan 2000 00:00:00 GMT",
+         "127.0.0.1\tFALSE\t/app\tFALSE\t1700000060\tsid\t1"},           // Max-Age wins
+        {"sid=1; Expires=Wed, 01 Jan 2000 00:00:00 GMT", std::nullopt},  // a deletion
+        {"sid=1; Domain=other.example", std::nullopt},
+        {"sid=a\tb", std::nullopt},
+        {"=nameless", std::nullopt},
+        {"novalue", std::nullopt},
+        {"sid=", "127.0.0.1\tFALSE\t/app\tFALSE\t0\tsid\t"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cookieFileLine(c.header, "127.0.0.1", "/app/login", now), c.line) << c.header;
+    EXPECT_EQ(cookieFileLine("sid=1; Domain=.Quillory.cn", "api.quillory.cn", "/", now),
+              ".quillory.cn\tTRUE\t/\tFALSE\t0\tsid\t1");
+}
+
+TEST_F(HttpTest, APostReachesTheServerOnceWhenItsKeptConnectionDies) {
+    // The first reply keeps the connection; the second request finds the server dropping it
+    // unanswered, which libcurl would take for a stale connection and send again.
+    RawHttpServer raw([](int n) { return n == 2 ? std::string() : RawHttpServer::json("{}", "", true); });
+    EXPECT_EQ(run(HttpRequest::post(raw.url(), {{"function_id", "30001"}}, 5)).back().statusCode, 200);
+    const auto second = run(HttpRequest::post(raw.url(), {{"function_id", "30004"}}, 5));
+    EXPECT_EQ(second.back().name, "failed");
+    const auto heads = raw.heads();
+    EXPECT_EQ(heads.size(), 2u) << "the second POST was sent again";
+    for (const auto& head : heads)
+        EXPECT_EQ(head.find("Expect:"), std::string::npos) << head;
+}
+
+TEST_F(HttpTest, AReplyThatKeepsArrivingIsNotCutButSilenceEndsIt) {
+    const std::string body(120, 'x');
+    RawHttpServer raw([&](int) { return RawHttpServer::json(body); });
+    raw.setPace(20, std::chrono::milliseconds(100));  // over a second in all, never 0.5 s silent
+    auto events = run(HttpRequest::get(raw.url(), 0.5));
+    EXPECT_EQ(events.back().name, "completed") << events.back().errorMessage;
+    EXPECT_EQ(events.back().bodyText(), body);
+
+    RawHttpServer stalling([&](int) { return RawHttpServer::json(body); });
+    stalling.setPace(100, std::chrono::seconds(5));  // the head, then nothing
+    const auto start = Clock::now();
+    events = run(HttpRequest::get(stalling.url(), 0.5));
+    EXPECT_EQ(events.back().name, "failed");
+    EXPECT_EQ(events.back().errorCode, HttpClient::kErrorTimeout);
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
 }
 
 }  // namespace

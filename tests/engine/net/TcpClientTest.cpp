@@ -7,6 +7,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <thread>
+
 #include "engine/base/Log.h"
 #include "engine/net/ByteBuffer.h"
 #include "tests/support/Loopback.h"
@@ -253,6 +255,136 @@ TEST_F(TcpTest, CloseStopsReconnectingAndAListenerMayDestroyTheClient) {
         client->poll(0.2);
     EXPECT_FALSE(client);
     EXPECT_FALSE(secondCalled);
+}
+
+// The address as a numeric host for getaddrinfo.
+TcpAddress numeric(const std::string& host, int port) {
+    std::string error;
+    auto found = TcpClient::resolve(host, port, error);
+    EXPECT_EQ(found.size(), 1u) << error;
+    return found.empty() ? TcpAddress{} : found.front();
+}
+
+// A socket listening on one address (any family), on the port given or one the system picks.
+int listenOn(TcpAddress address, int& port) {
+    const int fd = ::socket(address.address.ss_family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    if (address.address.ss_family == AF_INET6) {
+        const int only = 1;
+        ::setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &only, sizeof only);
+        reinterpret_cast<sockaddr_in6*>(&address.address)->sin6_port =
+            htons(static_cast<std::uint16_t>(port));
+    } else {
+        reinterpret_cast<sockaddr_in*>(&address.address)->sin_port = htons(static_cast<std::uint16_t>(port));
+    }
+    socklen_t len = address.length;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address.address), address.length) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address.address), &len) != 0 || ::listen(fd, 4) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    port = ntohs(address.address.ss_family == AF_INET6
+                     ? reinterpret_cast<sockaddr_in6*>(&address.address)->sin6_port
+                     : reinterpret_cast<sockaddr_in*>(&address.address)->sin_port);
+    return fd;
+}
+
+TEST_F(TcpTest, EveryAddressOfANameIsTriedInTurn) {
+    // A name whose first address refuses (nothing listens there) and whose second serves.
+    Listener server;
+    const int deadPort = test_support::unusedLoopbackPort();
+    TcpClient client("test");
+    client.setResolver([&](const std::string& host, int port, std::string&) {
+        EXPECT_EQ(host, "game.local");
+        return std::vector<TcpAddress>{numeric("127.0.0.1", deadPort), numeric("127.0.0.1", port)};
+    });
+    Recorder rec(client);
+    ASSERT_TRUE(client.connect("game.local", server.port(), true));
+    ASSERT_TRUE(rec.waitFor("connected", 10));
+    EXPECT_EQ(rec.names, std::vector<std::string>{"connected"});
+    EXPECT_LT(rec.times.back(), client.reconnectDelay()) << "the second address waited for a new round";
+    EXPECT_GE(server.accept(), 0);
+}
+
+TEST_F(TcpTest, ANameResolvingToBothLoopbacksReachesAServerOnTheSecond) {
+    // The system's own resolver: a name giving ::1 and 127.0.0.1, the server on the later one.
+    std::vector<std::string> names = {"localhost", "ip6-localhost", "localhost6"};
+    char own[256] = {};
+    if (::gethostname(own, sizeof own - 1) == 0)
+        names.emplace_back(own);
+    std::string name;
+    std::vector<TcpAddress> found;
+    for (const auto& candidate : names) {
+        std::string error;
+        found = TcpClient::resolve(candidate, 1, error);
+        bool v4 = false, v6 = false;
+        for (const auto& a : found) {
+            v4 |= a.text == "127.0.0.1";
+            v6 |= a.text == "::1";
+        }
+        if (v4 && v6 && found.size() == 2) {
+            name = candidate;
+            break;
+        }
+    }
+    if (name.empty())
+        GTEST_SKIP() << "no host name here resolves to both ::1 and 127.0.0.1 (see /etc/hosts)";
+    int port = 0;
+    const int fd = listenOn(found[1], port);
+    if (fd < 0)
+        GTEST_SKIP() << "cannot listen on " << found[1].text;
+    TcpClient client("test");
+    Recorder rec(client);
+    ASSERT_TRUE(client.connect(name, port, true));
+    EXPECT_TRUE(rec.waitFor("connected", 10)) << name << " first gives " << found[0].text;
+    EXPECT_EQ(rec.names, std::vector<std::string>{"connected"});
+    ::close(fd);
+}
+
+TEST_F(TcpTest, AFloodIsReadInBoundedStepsAndWaitsWhilePaused) {
+    Listener server;
+    TcpClient client("test");
+    std::vector<std::size_t> reads;
+    std::size_t total = 0;
+    client.addEventListener(TcpEventType::Data, [&](const TcpEvent& e) {
+        reads.push_back(e.data.size());
+        total += e.data.size();
+    });
+    ASSERT_TRUE(client.connect("127.0.0.1", server.port(), false));
+    for (int i = 0; i < 20 && !client.isConnected(); ++i)
+        client.poll(0.2);
+    const int peer = server.accept();
+    ASSERT_GE(peer, 0);
+    const std::string flood(1024 * 1024, 'f');
+    std::thread writer([&] {
+        for (std::size_t sent = 0; sent < flood.size();) {
+            const ssize_t n = ::send(peer, flood.data() + sent, flood.size() - sent, MSG_NOSIGNAL);
+            if (n <= 0)
+                break;
+            sent += static_cast<std::size_t>(n);
+        }
+    });
+    // A frame of the main loop is a poll with a small step: the reading goes on at each one.
+    for (int i = 0; i < 2000 && total < 256 * 1024; ++i) {
+        client.poll(0.016);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    client.pauseReading(true);
+    const std::size_t atPause = total;
+    for (int i = 0; i < 30; ++i)
+        client.poll(0.2);
+    EXPECT_EQ(total, atPause) << "read while paused";
+    client.pauseReading(false);
+    for (int i = 0; i < 4000 && total < flood.size(); ++i) {
+        client.poll(0.016);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    writer.join();
+    EXPECT_EQ(total, flood.size());
+    EXPECT_GE(reads.size(), flood.size() / TcpClient::kMaxReadPerTick);
+    EXPECT_LE(*std::max_element(reads.begin(), reads.end()), TcpClient::kMaxReadPerTick);
+    ::close(peer);
 }
 
 }  // namespace
