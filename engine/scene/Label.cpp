@@ -11,9 +11,13 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/Utf8.h"
 
 namespace engine {
 namespace {
+
+using utf8::charLength;
+using utf8::codePoint;
 
 int pixelSize(float size) {
     return std::max(1, static_cast<int>(std::lround(size)));
@@ -26,31 +30,6 @@ float textWidth(TTF_Font* font, const std::string& text) {
     if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0)
         return 0;
     return static_cast<float>(w);
-}
-
-// Byte length of the UTF-8 character starting with `lead`; bad bytes count as one.
-size_t charLength(unsigned char lead) {
-    if (lead >= 0xF0 && lead <= 0xF7)
-        return 4;
-    if (lead >= 0xE0)
-        return lead <= 0xEF ? 3 : 1;
-    if (lead >= 0xC0)
-        return 2;
-    return 1;
-}
-
-char32_t codePoint(const std::string& s, size_t i, size_t len) {
-    const auto b = [&](size_t k) { return static_cast<unsigned char>(s[i + k]); };
-    switch (len) {
-        case 2:
-            return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
-        case 3:
-            return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
-        case 4:
-            return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
-        default:
-            return b(0);
-    }
 }
 
 // Ideographs, kana, hangul and full-width forms may break between any two characters.
@@ -170,7 +149,7 @@ std::unique_ptr<Label> Label::create(const std::string& text, const std::string&
 }
 
 float Label::measureTextWidth(const std::string& text, const std::string& font, float size) {
-    return textWidth(FontCache::instance().get(font, pixelSize(size)), text);
+    return textWidth(FontCache::instance().getFor(font, pixelSize(size), text), text);
 }
 
 Label::Label() {
@@ -218,7 +197,7 @@ void Label::setAlignment(TextHAlignment h, TextVAlignment v) {
 void Label::relayout() {
     textureDirty_ = true;
     lines_.clear();
-    TTF_Font* font = FontCache::instance().get(font_, pixelSize(size_));
+    TTF_Font* font = FontCache::instance().getFor(font_, pixelSize(size_), text_);
     lineHeight_ = font ? static_cast<float>(TTF_FontLineSkip(font)) : size_;
 
     std::vector<std::string> texts;
@@ -283,7 +262,7 @@ void Label::renderTexture() {
     const Size cs = getContentSize();
     if (cs.width <= 0 || cs.height <= 0 || !Renderer::installed())
         return;
-    TTF_Font* font = FontCache::instance().get(font_, pixelSize(size_ * k));
+    TTF_Font* font = FontCache::instance().getFor(font_, pixelSize(size_ * k), text_);
     if (!font)
         return;
     struct Piece {
