@@ -11,9 +11,13 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/Utf8.h"
 
 namespace engine {
 namespace {
+
+using utf8::charLength;
+using utf8::codePoint;
 
 int pixelSize(float size) {
     return std::max(1, static_cast<int>(std::lround(size)));
@@ -26,31 +30,6 @@ float textWidth(TTF_Font* font, const std::string& text) {
     if (TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0)
         return 0;
     return static_cast<float>(w);
-}
-
-// Byte length of the UTF-8 character starting with `lead`; bad bytes count as one.
-size_t charLength(unsigned char lead) {
-    if (lead >= 0xF0 && lead <= 0xF7)
-        return 4;
-    if (lead >= 0xE0)
-        return lead <= 0xEF ? 3 : 1;
-    if (lead >= 0xC0)
-        return 2;
-    return 1;
-}
-
-char32_t codePoint(const std::string& s, size_t i, size_t len) {
-    const auto b = [&](size_t k) { return static_cast<unsigned char>(s[i + k]); };
-    switch (len) {
-        case 2:
-            return ((b(0) & 0x1F) << 6) | (b(1) & 0x3F);
-        case 3:
-            return ((b(0) & 0x0F) << 12) | ((b(1) & 0x3F) << 6) | (b(2) & 0x3F);
-        case 4:
-            return ((b(0) & 0x07) << 18) | ((b(1) & 0x3F) << 12) | ((b(2) & 0x3F) << 6) | (b(3) & 0x3F);
-        default:
-            return b(0);
-    }
 }
 
 // Ideographs, kana, hangul and full-width forms may break between any two characters.
@@ -170,7 +149,7 @@ std::unique_ptr<Label> Label::create(const std::string& text, const std::string&
 }
 
 float Label::measureTextWidth(const std::string& text, const std::string& font, float size) {
-    return textWidth(FontCache::instance().get(font, pixelSize(size)), text);
+    return textWidth(FontCache::instance().getFor(font, pixelSize(size), text), text);
 }
 
 Label::Label() {
@@ -218,7 +197,7 @@ void Label::setAlignment(TextHAlignment h, TextVAlignment v) {
 void Label::relayout() {
     textureDirty_ = true;
     lines_.clear();
-    TTF_Font* font = FontCache::instance().get(font_, pixelSize(size_));
+    TTF_Font* font = FontCache::instance().getFor(font_, pixelSize(size_), text_);
     lineHeight_ = font ? static_cast<float>(TTF_FontLineSkip(font)) : size_;
 
     std::vector<std::string> texts;
@@ -263,39 +242,68 @@ float Label::currentPixelScale() {
     return std::fabs(k - 1) < 1e-3f || k <= 0 ? 1 : k;
 }
 
+int Label::pixelX(const LabelLine& line, int glyphsWidth, float k) const {
+    // Glyphs drawn at the pixel size may be a few pixels wider than the line measured in design
+    // units: keep the line's aligned edge (or centre) where the layout put it.
+    if (hAlign_ == TextHAlignment::CENTER)
+        return static_cast<int>(
+            std::lround((line.x + line.width / 2) * k - static_cast<float>(glyphsWidth) / 2));
+    if (hAlign_ == TextHAlignment::RIGHT)
+        return static_cast<int>(std::lround((line.x + line.width) * k)) - glyphsWidth;
+    return static_cast<int>(std::lround(line.x * k));
+}
+
 void Label::renderTexture() {
     textureDirty_ = false;
     texture_.reset();
+    textureOrigin_ = {};
     renderedScale_ = currentPixelScale();
     const float k = renderedScale_;
     const Size cs = getContentSize();
-    const int w = static_cast<int>(std::ceil(cs.width * k)), h = static_cast<int>(std::ceil(cs.height * k));
-    if (w <= 0 || h <= 0 || !Renderer::installed())
+    if (cs.width <= 0 || cs.height <= 0 || !Renderer::installed())
         return;
-    TTF_Font* font = FontCache::instance().get(font_, pixelSize(size_ * k));
+    TTF_Font* font = FontCache::instance().getFor(font_, pixelSize(size_ * k), text_);
     if (!font)
         return;
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!target) {
-        logError(std::string("label surface failed: ") + SDL_GetError());
-        return;
-    }
-    SDL_FillRect(target, nullptr, SDL_MapRGBA(target->format, 255, 255, 255, 0));
+    struct Piece {
+        SDL_Surface* glyphs;
+        SDL_Rect at;
+    };
+    std::vector<Piece> pieces;
+    // The texture covers the box and every pixel of the glyphs as drawn, which may reach past it.
+    int x0 = 0, y0 = 0;
+    int x1 = static_cast<int>(std::ceil(cs.width * k)), y1 = static_cast<int>(std::ceil(cs.height * k));
     for (const LabelLine& line : lines_) {
         if (line.text.empty())
             continue;
         SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, line.text.c_str(), SDL_Color{255, 255, 255, 255});
         if (!glyphs)
             continue;
-        // Copy, not blend: the target is transparent white, so edges keep their colour.
-        SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
-        SDL_Rect dst{static_cast<int>(std::lround(line.x * k)), static_cast<int>(std::lround(line.y * k)),
-                     glyphs->w, glyphs->h};
-        SDL_BlitSurface(glyphs, nullptr, target, &dst);
-        SDL_FreeSurface(glyphs);
+        const SDL_Rect at{pixelX(line, glyphs->w, k), static_cast<int>(std::lround(line.y * k)), glyphs->w,
+                          glyphs->h};
+        x0 = std::min(x0, at.x);
+        y0 = std::min(y0, at.y);
+        x1 = std::max(x1, at.x + at.w);
+        y1 = std::max(y1, at.y + at.h);
+        pieces.push_back({glyphs, at});
     }
-    texture_ = Texture::fromSurface(target, "label:" + text_);
-    SDL_FreeSurface(target);
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, x1 - x0, y1 - y0, 32, SDL_PIXELFORMAT_RGBA32);
+    if (target) {
+        SDL_FillRect(target, nullptr, SDL_MapRGBA(target->format, 255, 255, 255, 0));
+        for (auto& [glyphs, at] : pieces) {
+            // Copy, not blend: the target is transparent white, so edges keep their colour.
+            SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
+            SDL_Rect dst{at.x - x0, at.y - y0, at.w, at.h};
+            SDL_BlitSurface(glyphs, nullptr, target, &dst);
+        }
+        textureOrigin_ = {static_cast<float>(x0), static_cast<float>(y0)};
+        texture_ = Texture::fromSurface(target, "label:" + text_);
+        SDL_FreeSurface(target);
+    } else {
+        logError(std::string("label surface failed: ") + SDL_GetError());
+    }
+    for (auto& piece : pieces)
+        SDL_FreeSurface(piece.glyphs);
 }
 
 std::shared_ptr<Texture> Label::getTexture() {
@@ -313,8 +321,18 @@ void Label::draw(Renderer& renderer, const Affine& world, std::uint8_t opacity, 
     const float tw = static_cast<float>(tex->width()), th = static_cast<float>(tex->height());
     const float k = renderedScale_;
     const Size cs = getContentSize();
-    drawTexturedRect(renderer, world, *tex, Rect(0, 0, tw, th), Rect(0, cs.height - th / k, tw / k, th / k),
-                     {color.r, color.g, color.b, opacity});
+    // textureOrigin_ is the texture's top-left in pixels from the box's top-left (y down).
+    Rect at(textureOrigin_.x / k, cs.height - (textureOrigin_.y + th) / k, tw / k, th / k);
+    if (std::fabs(world.b) < 1e-6f && std::fabs(world.c) < 1e-6f && world.a > 0 && world.d > 0) {
+        // Put the top-left corner on the pixel the renderer would round it to. Both edges of the
+        // copy then round alike, so no column or row of glyphs is dropped or doubled.
+        const float ppu = renderer.pixelsPerUnit();
+        const Vec2 corner = world.apply({at.minX(), at.maxY()});
+        const float px = corner.x * ppu, py = corner.y * ppu;  // y up
+        at.origin.x += (std::ceil(px - 0.5f) - px) / ppu / world.a;
+        at.origin.y += (std::floor(py + 0.5f) - py) / ppu / world.d;
+    }
+    drawTexturedRect(renderer, world, *tex, Rect(0, 0, tw, th), at, {color.r, color.g, color.b, opacity});
 }
 
 }  // namespace engine

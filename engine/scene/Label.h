@@ -85,6 +85,7 @@ protected:
 private:
     void relayout();
     void renderTexture();
+    [[nodiscard]] int pixelX(const LabelLine& line, int glyphsWidth, float k) const;
     [[nodiscard]] static float currentPixelScale();
 
     std::string text_;
@@ -99,6 +100,7 @@ private:
     std::shared_ptr<Texture> texture_;
     bool textureDirty_ = true;
     float renderedScale_ = 1;
+    Vec2 textureOrigin_;
 };
 
 }  // namespace engine
