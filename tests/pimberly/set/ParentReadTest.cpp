@@ -55,6 +55,16 @@ const nlohmann::ordered_json& words(int house) {
     return contentTable(std::string(kContentPrefix) + std::string(kHouseTable[house - 1].wordModule));
 }
 
+// What spelling the last card of house 1 by drags, twice, showed.
+struct Spelling {
+    bool slotsFilled = true;
+    int passesAfterOne = 0;
+    bool learntAfterOne = false;
+    bool learntAfterTwo = false;
+    bool testOpenBefore = false;
+    bool testOpenAfter = false;
+};
+
 }  // namespace
 
 class ParentRead : public SpellFixture {
@@ -73,14 +83,6 @@ protected:
 
     // The last card of house 1 still to learn, spelt by drags twice on the study panel, and the
     // panel left to go on.
-    struct Spelling {
-        bool slotsFilled = true;
-        int passesAfterOne = 0;
-        bool learntAfterOne = false;
-        bool learntAfterTwo = false;
-        bool testOpenBefore = false;
-        bool testOpenAfter = false;
-    };
     const Spelling& spellTheLastCard() {
         if (spelling_)
             return *spelling_;
