@@ -41,10 +41,13 @@ bool presentWaits(SDL_Renderer* renderer) {
     return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
 }
 
+// The refresh rate of the display the window is on; 0 when neither SDL call knows it.
 int refreshRate(SDL_Window* window) {
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(window);
-    return display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
+    return SDL_GetWindowDisplayMode(window, &mode) == 0 ? std::max(mode.refresh_rate, 0) : 0;
 }
 
 }  // namespace
@@ -120,8 +123,19 @@ bool Application::init() {
     if (!renderer)
         return false;
     SDL_Window* window = renderer->window();
-    if (window)
-        pacer_.emplace(presentWaits(renderer->sdl()), refreshRate(window));
+    if (window) {
+        const bool vsync = presentWaits(renderer->sdl());
+        const int hz = refreshRate(window);
+        pacer_.emplace(vsync, hz);
+        char line[120];
+        if (hz > 0)
+            std::snprintf(line, sizeof line, "window: vsync %s, the display refreshes at %d Hz",
+                          vsync ? "on" : "off", hz);
+        else
+            std::snprintf(line, sizeof line, "window: vsync %s, the display's rate unknown, taken as 60 Hz",
+                          vsync ? "on" : "off");
+        logInfo(line);
+    }
     Renderer::install(std::move(renderer));
 
     auto& device = Device::instance();

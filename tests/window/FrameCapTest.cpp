@@ -1,5 +1,6 @@
-// With vsync off (Xvfb has none to give anyway), the window's loop is held to about 60 frames a
-// second instead of drawing as fast as it can; the game reports the rate it drew at when it ends.
+// With vsync off (Xvfb has none to give anyway), the window's loop is held to about the display's
+// rate (60 when the display does not tell it) instead of drawing as fast as it can; the game
+// reports the display's rate as the window opens and the rate it drew at when it ends.
 #include <cstdio>
 
 #include "WindowFixture.h"
@@ -7,15 +8,19 @@
 namespace window_test {
 namespace {
 
-// A small window, so that the machine's own rate stands well above 60 (Mesa's llvmpipe draws
-// the title at over 100 frames a second there without the cap).
-TEST_F(WindowTest, WithoutVsyncTheWindowDrawsAtMostAboutSixtyFramesASecond) {
+// A small window, so that the machine's own rate stands well above the cap (Mesa's llvmpipe draws
+// the title at over 100 frames a second there without it).
+TEST_F(WindowTest, WithoutVsyncTheWindowDrawsAtMostAboutTheDisplaysRate) {
     auto game = start({"--frames", "300", "--size", "800x600"}, {{"SDL_RENDER_VSYNC", "0"}});
     ASSERT_EQ(game->failure(), "");
     ASSERT_EQ(game->process().waitExit(kBound), 0) << game->tail();
 
     const std::string log = game->log();
-    const auto at = log.find("window: ");
+    const auto opened = log.find("window: vsync off, the display");
+    ASSERT_NE(opened, std::string::npos) << "the window did not report vsync off\n" << game->tail();
+    int hz = 60;  // what the pacer takes when the display does not tell
+    std::sscanf(log.c_str() + opened, "window: vsync off, the display refreshes at %d Hz", &hz);
+    const auto at = log.find("window: ", opened + 1);
     ASSERT_NE(at, std::string::npos) << "the window did not report its frame rate\n" << game->tail();
     int frames = 0;
     double seconds = 0, rate = 0;
@@ -25,7 +30,7 @@ TEST_F(WindowTest, WithoutVsyncTheWindowDrawsAtMostAboutSixtyFramesASecond) {
         << log.substr(at, 80);
     EXPECT_EQ(frames, 300);
     // "About": the pacer waits whole timer ticks, so a second may hold a frame or two more.
-    EXPECT_LE(rate, 63.0) << frames << " frames in " << seconds << " s";
+    EXPECT_LE(rate, hz * 1.05) << frames << " frames in " << seconds << " s, the display at " << hz << " Hz";
 }
 
 }  // namespace

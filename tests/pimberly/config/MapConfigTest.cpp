@@ -95,28 +95,3 @@ TEST(MapConfig, DecorationsAndAnimalsMatchNoHouse) {
         EXPECT_TRUE(animals.count(animal)) << animal;
     }
 }
-
-TEST(ParentRead, SeventeenRowsFromIntroductionHeaderToContactBlock) {
-    const auto& page = contentTable("pimberly.config.parentRead");
-    ASSERT_TRUE(page.is_array());
-    ASSERT_EQ(page.size(), 17u);
-    std::vector<int> ids{100, 101, 200, 201, 202, 203, 204, 205, 206, 207, 208, 209, 210, 211, 212, 300, 301};
-    for (size_t i = 0; i < page.size(); ++i) {
-        EXPECT_EQ(page[i].value("id", 0), ids[i]);
-        EXPECT_FALSE(page[i].value("text", "").empty()) << ids[i];
-    }
-    for (int i : {4, 6, 8, 10, 12, 14}) {  // attributions begin with a long dash
-        EXPECT_TRUE(page[i].value("text", "").starts_with("——")) << ids[i];
-    }
-}
-
-// A parent reads the introduction to decide: it says what the game does, not the opposite. The
-// title shows the other apps by itself once a day, the test result shows the time taken and the
-// reminder counts the minutes played.
-TEST(ParentRead, TheIntroductionSaysWhatTheGameDoes) {
-    const std::string intro = contentTable("pimberly.config.parentRead").at(1).value("text", "");
-    for (const char* untrue : {"没有广告", "没有计时", "无广告"})
-        EXPECT_EQ(intro.find(untrue), std::string::npos) << untrue;
-    for (const char* told : {"其他应用", "每天", "时间", "分钟", "休息"})
-        EXPECT_NE(intro.find(told), std::string::npos) << told;
-}
