@@ -12,6 +12,7 @@
 
 #include "core/global/Globals.h"
 #include "engine/anim/ArmatureDataManager.h"
+#include "engine/app/Application.h"
 #include "engine/audio/recording/RecordingAudio.h"
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
@@ -52,7 +53,7 @@ public:
         settings.localServer = &server;
         settings.password = kPassword;
         host_ = std::make_unique<demohost::DemoHost>(settings);
-        host_->startCore();
+        host_->startCore(application_);
         host_->showGameCenter();
         frames(2);
     }
@@ -100,7 +101,7 @@ public:
     void end() {
         if (!host_)
             return;
-        engine::Director::instance().shutdown();
+        application_.shutdown();
         host_.reset();
         core::resetGlobals();
         engine::HttpClient::reset();
@@ -119,5 +120,6 @@ public:
     std::vector<std::string> lines;
 
 private:
+    engine::Application application_{engine::AppOptions{.headless = true}};
     std::unique_ptr<demohost::DemoHost> host_;
 };
