@@ -108,8 +108,11 @@ TEST_F(WindowStart, WithoutADisplayTheStartStopsAndNamesHeadless) {
 }
 
 TEST_F(WindowStart, ADriverNamedOnPurposeIsUsedAndTheShutdownLetsGoOfEveryPictureFirst) {
-    // The software renderer keeps the display stack's libraries out of this process.
-    Environment env({{"SDL_VIDEODRIVER", "offscreen"}, {"SDL_RENDER_DRIVER", "software"}});
+    // The software renderer on a plain memory frame buffer keeps the display stack's libraries
+    // (Mesa) out of this process.
+    Environment env({{"SDL_VIDEODRIVER", "offscreen"},
+                     {"SDL_RENDER_DRIVER", "software"},
+                     {"SDL_FRAMEBUFFER_ACCELERATION", "0"}});
     SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(pixels, nullptr);
     SDL_FillRect(pixels, nullptr, 0xff3366ccu);
