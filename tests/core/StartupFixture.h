@@ -27,7 +27,11 @@ class StartupFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         // Not started: only its shutdown, which the core's start-up arranges, is used.
-        app_.emplace(engine::AppOptions{.headless = true});
+        app_.emplace([] {
+            engine::AppOptions o;
+            o.headless = true;
+            return o;
+        }());
         core::resetGlobals();
         engine::Director::install(std::make_unique<engine::Director>());
         engine::KeyDispatcher::install(std::make_unique<engine::KeyDispatcher>());

@@ -120,6 +120,10 @@ public:
     std::vector<std::string> lines;
 
 private:
-    engine::Application application_{engine::AppOptions{.headless = true}};
+    engine::Application application_{[] {
+        engine::AppOptions o;
+        o.headless = true;
+        return o;
+    }()};
     std::unique_ptr<demohost::DemoHost> host_;
 };

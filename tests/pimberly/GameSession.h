@@ -84,6 +84,10 @@ public:
     }
 
 private:
-    engine::Application application_{engine::AppOptions{.headless = true}};
+    engine::Application application_{[] {
+        engine::AppOptions o;
+        o.headless = true;
+        return o;
+    }()};
     std::unique_ptr<app::MyApp> app_;
 };
