@@ -150,9 +150,8 @@ public:
         if (target == Target::OpenGL && !openGlWindow())
             return;
         std::optional<engine::ScenarioRunner> runner(std::in_place, *app_, (data_ / "shots").string());
-        core::init();
+        core::init(*app_);
         pim::registerGameModules(core::G().modules);
-        app_->addShutdownStep(core::shutdown);
         game_ = std::make_unique<app::MyApp>(app_.get());
         game_->run();
         if (runner->run(journey) != 0) {

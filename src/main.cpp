@@ -24,11 +24,10 @@ int main(int argc, char** argv) {
         return 1;
 
     core::installMainTrackback();
-    engine::guarded([] {
-        core::init();
+    engine::guarded([&program] {
+        core::init(program.app());
         pim::registerGameModules(core::G().modules);
     });
-    program.app().addShutdownStep(core::shutdown);
     app::MyApp myApp(&program.app());
     return program.run([&myApp] { myApp.run(); });
 }

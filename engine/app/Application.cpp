@@ -1,6 +1,7 @@
 #include "engine/app/Application.h"
 
 #include <SDL.h>
+#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <chrono>
@@ -8,6 +9,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/anim/ArmatureDataManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/sdl/SdlAudio.h"
 #include "engine/base/Guard.h"
@@ -16,7 +18,10 @@
 #include "engine/filesystem/FileUtils.h"
 #include "engine/input/KeyDispatcher.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteFrameCache.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/FontCache.h"
 #include "engine/scene/Scene.h"
 
 namespace fs = std::filesystem;
@@ -41,6 +46,22 @@ bool presentWaits(SDL_Renderer* renderer) {
     return renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
 }
 
+// SDL falls back to these video drivers when no display answers; they show nothing to anybody.
+bool showsNothing(const char* driver) {
+    const std::string name = driver ? driver : "";
+    return name == "offscreen" || name == "dummy" || name == "evdev";
+}
+
+// A video driver named on purpose (SDL_VIDEODRIVER) is honoured, whichever it is.
+bool videoDriverNamed() {
+    const char* named = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return named && *named;
+}
+
+const char* const kNoDisplay =
+    "no display: no window can be shown here (no X or Wayland display answers); run with --headless, "
+    "or name a video driver in SDL_VIDEODRIVER";
+
 // The refresh rate of the display the window is on; 0 when neither SDL call knows it.
 int refreshRate(SDL_Window* window) {
     SDL_DisplayMode mode{};
@@ -56,8 +77,6 @@ Application::Application(AppOptions options) : options_(std::move(options)) {}
 
 Application::~Application() {
     shutdown();
-    if (sdlInited_)
-        SDL_Quit();
 }
 
 void Application::shutdown() {
@@ -73,15 +92,43 @@ void Application::shutdown() {
     // Whatever the steps scheduled or removed on their way out.
     director.shutdown();
     Audio::reset();
+    if (rendering_)
+        releaseRendering();
+    if (sdlInited_) {
+        SDL_Quit();
+        sdlInited_ = false;
+    }
+}
+
+void Application::releaseRendering() {
+    rendering_ = false;
+    // Every picture and font goes while the renderer that made it and SDL's video still live;
+    // left to static destruction, they would be freed after the driver was unloaded.
+    ArmatureDataManager::reset();
+    SpriteFrameCache::reset();
+    TextureCache::reset();
+    FontCache::reset();
+    if (TTF_WasInit())
+        TTF_Quit();
+    if (Device::installed())
+        Device::instance().setAlertWindow(nullptr);
+    Renderer::reset();
 }
 
 bool Application::init() {
     const Uint32 flags = SDL_INIT_EVENTS | SDL_INIT_TIMER | (options_.headless ? 0 : SDL_INIT_VIDEO);
+    const bool windowed = !options_.headless;
     if (SDL_Init(flags) != 0) {
-        logError(std::string("SDL start failed: ") + SDL_GetError());
+        logError(windowed && !videoDriverNamed() ? std::string(kNoDisplay) + " (" + SDL_GetError() + ")"
+                                                 : std::string("SDL start failed: ") + SDL_GetError());
         return false;
     }
     sdlInited_ = true;
+    // Without a display SDL would open a window that nobody sees, and run until it is killed.
+    if (windowed && !videoDriverNamed() && showsNothing(SDL_GetCurrentVideoDriver())) {
+        logError(kNoDisplay);
+        return false;
+    }
 
     auto& files = FileUtils::instance();
     if (!options_.resDir.empty()) {
@@ -137,6 +184,7 @@ bool Application::init() {
         logInfo(line);
     }
     Renderer::install(std::move(renderer));
+    rendering_ = true;
 
     auto& device = Device::instance();
     device.setHeadless(options_.headless);

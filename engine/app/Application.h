@@ -51,7 +51,8 @@ public:
     // after the running scene has left and while the director and its scheduler still live.
     void addShutdownStep(std::function<void()> step) { shutdownSteps_.push_back(std::move(step)); }
     // Ends in one order: the running scene leaves, the shutdown steps run, then the director's
-    // timers and the audio go. Runs once; the destructor calls it when nobody did.
+    // timers and the audio go, then every texture, font and cached picture, then the renderer
+    // and SDL. Runs once; the destructor calls it when nobody did.
     void shutdown();
 
     // One frame, the steps in the loop's order (scenario runner, tests). Points are in design units.
@@ -69,6 +70,7 @@ private:
     void pumpEvents();             // input; a request to quit ends the director
     void pace(double frameStart);  // a window's wait before its next frame
     Vec2 toDesign(int px, int py) const;
+    void releaseRendering();  // the caches, the fonts and the renderer that init installed
 
     AppOptions options_;
     TouchDispatcher touches_;
@@ -80,7 +82,8 @@ private:
     bool background_ = false;
     bool mouseDown_ = false;
     bool sdlInited_ = false;
-    int drawn_ = 0;  // frames a window drew
+    bool rendering_ = false;  // init installed the renderer
+    int drawn_ = 0;           // frames a window drew
 };
 
 }  // namespace engine

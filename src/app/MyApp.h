@@ -2,7 +2,7 @@
 // The application object: hands over to the game's entry module once the core is up, and turns
 // the platform's background and foreground notifications into bus messages.
 //
-//   core::init();
+//   core::init(application);
 //   app::MyApp myApp(&application);
 //   myApp.run();
 #include "core/AppBase.h"

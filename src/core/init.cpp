@@ -20,6 +20,7 @@
 #include "core/protocol/coreprotocol.h"
 #include "core/station/StationMsg.h"
 #include "core/util/GFuncs.h"
+#include "engine/app/Application.h"
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
 #include "engine/filesystem/FileUtils.h"
@@ -116,7 +117,9 @@ std::string centred(const std::string& title, std::size_t width) {
     return std::string(left, ' ') + title + std::string(width - title.size() - left, ' ');
 }
 
-void init() {
+void init(engine::Application& application) {
+    // First of all, so that a start-up cut short by an error still ends in order.
+    application.addShutdownStep(shutdown);
     Globals& g = G();
     banner(centred("INIT CONFIG"));
     setServerGlobals(g);

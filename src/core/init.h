@@ -2,16 +2,20 @@
 // The core start-up: prints its banners, sets the server globals and the cache folder, creates
 // every global service of the core in its fixed order, sets up the platform switches, the
 // channel SDK and the user record, and installs the core's error handler last. Runs once, after
-// the engine is up and before the first scene.
+// the engine is up and before the first scene. Whatever starts the core arranges its stop: the
+// application's shutdown drops the core's services while the director and its scheduler live.
 //
 //   core::installMainTrackback();
-//   core::init();
-//   application.addShutdownStep(core::shutdown);
+//   core::init(application);
 #include <string>
+
+namespace engine {
+class Application;
+}
 
 namespace core {
 
-void init();
+void init(engine::Application& application);
 // Drops the core's services, the last made first, while the director and its scheduler still
 // live (their destructors cancel timers there), then forgets the scheduler. The values stay.
 void shutdown();

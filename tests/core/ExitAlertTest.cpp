@@ -41,7 +41,7 @@ TEST_F(Exit, ExitRuleTable) {
         sdkFake->setUserPlugin(
             row.userPlugin, row.offersExit ? std::vector<std::string>{"exit"} : std::vector<std::string>{});
         core::G().IS_QUILLORY_PLAT = row.hostMode;
-        core::init();
+        core::init(application());
         core::showExitAlert();
         EXPECT_EQ(sdkFake->count("callFunction"), row.sdkExit ? 1 : 0);
         const auto& alerts = engine::Device::instance().shownAlerts();
@@ -56,7 +56,7 @@ TEST_F(Exit, ExitRuleTable) {
 }
 
 TEST_F(Exit, BackKeyAsksAndOnlyYesEnds) {
-    core::init();
+    core::init(application());
     app::MyApp myApp;
     myApp.run();  // no game module yet: the empty scene that answers the back key
     auto& director = engine::Director::instance();
@@ -88,7 +88,7 @@ TEST_F(Exit, InAWindowWhoseAlertCannotBeShownTheBackKeyStillAsks) {
     ::unsetenv("WAYLAND_DISPLAY");
     auto& device = engine::Device::instance();
     device.setHeadless(false);
-    core::init();
+    core::init(application());
     app::MyApp myApp;
     myApp.run();
     auto& keys = engine::KeyDispatcher::instance();
@@ -115,7 +115,7 @@ TEST_F(Exit, SignOutReachesTheNativeAgentOnlyWithTheHostSwitchOnAndroid) {
         SetUp();
         setPlatform(row.platform);
         engine::HostApplication::instance().globals().hasTongjiSdk = row.tongji;
-        core::init();
+        core::init(application());
         core::showExitAlert();
         ASSERT_TRUE(engine::Device::instance().answerPendingAlert(1));
         EXPECT_EQ(bridgeFake->count("com/quillory/QuilloryAgent", "userSingOut"), row.calls);
@@ -124,7 +124,7 @@ TEST_F(Exit, SignOutReachesTheNativeAgentOnlyWithTheHostSwitchOnAndroid) {
 }
 
 TEST_F(Exit, LifecycleBecomesMessages) {
-    core::init();
+    core::init(application());
     app::MyApp myApp;
     std::vector<std::string> heard;
     int me = 0;

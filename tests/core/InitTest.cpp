@@ -16,7 +16,7 @@ namespace {
 using Init = StartupFixture;
 
 TEST_F(Init, BannersAndLinesComeInOrder) {
-    core::init();
+    core::init(application());
     const std::string rule(59, '=');
     ASSERT_GE(lines.size(), 8u);
     EXPECT_EQ(lines[0], rule);
@@ -35,7 +35,7 @@ TEST_F(Init, BannersAndLinesComeInOrder) {
 }
 
 TEST_F(Init, EveryServiceExistsAndTheStationHearsRepliesFirst) {
-    core::init();
+    core::init(application());
     auto& g = core::G();
     EXPECT_NE(g.scheduler, nullptr);
     EXPECT_TRUE(g.coreprotocol && g.error_code && g.GlobalClient && g.ButtonEffect && g.GFuncs);
@@ -55,7 +55,7 @@ TEST_F(Init, EveryServiceExistsAndTheStationHearsRepliesFirst) {
 }
 
 TEST_F(Init, ServerTimeReplyReachesTheClockThroughTheStation) {
-    core::init();
+    core::init(application());
     auto& g = core::G();
     g.message->sendMessage(core::MessageManager::msg(
         core::CoreMesgType::httpData,
@@ -65,7 +65,7 @@ TEST_F(Init, ServerTimeReplyReachesTheClockThroughTheStation) {
 }
 
 TEST_F(Init, ShutdownDropsEveryServiceAndCancelsTheClocksRetryOnTheLiveScheduler) {
-    core::init();
+    core::init(application());
     auto& g = core::G();
     auto& scheduler = engine::Director::instance().getScheduler();
     ASSERT_EQ(g.scheduler, &scheduler);
@@ -75,6 +75,19 @@ TEST_F(Init, ShutdownDropsEveryServiceAndCancelsTheClocksRetryOnTheLiveScheduler
     EXPECT_FALSE(g.TimerManager || g.https || g.sockets || g.message || g.gameAgent || g.gameState);
     EXPECT_EQ(g.scheduler, nullptr);
     EXPECT_TRUE(g.userData["sysData"].is_object());  // values stay; only the services go
+}
+
+// The program's end needs no line of its own: the start-up arranged the stop. The director goes
+// right after the application, as a program's statics do, and nothing of the core is left to reach
+// its scheduler afterwards (the sanitizer build sees any such touch).
+TEST_F(Init, TheApplicationsShutdownStopsTheCoreWhileTheSchedulerLives) {
+    core::init(application());
+    auto& g = core::G();
+    application().shutdown();
+    EXPECT_FALSE(g.TimerManager || g.https || g.sockets || g.message || g.gameAgent || g.gameState);
+    EXPECT_EQ(g.scheduler, nullptr);
+    engine::Director::reset();
+    core::resetGlobals();
 }
 
 struct PlatformCase {
@@ -94,7 +107,7 @@ TEST_F(Init, PlatformTable) {
         SetUp();
         sdkFake->setPushPlugin(true);
         setPlatform(row.platform);
-        core::init();
+        core::init(application());
         EXPECT_EQ(core::G().IS_PC, row.isPc);
         EXPECT_EQ(core::G().IS_CHANNEL_SDK, row.channelSdk);
         if (row.channelSdk) {
@@ -128,7 +141,7 @@ TEST_F(Init, CacheFolderRule) {
     EXPECT_EQ(core::cacheFolderFor("android", "/data/Documents/"), "/data/Documents/");
 
     setPlatform("android");
-    core::init();
+    core::init(application());
     EXPECT_EQ(core::G().device_cachepath, engine::FileUtils::instance().writablePath());
 
     for (const char* platform : {"ios", "android"}) {
@@ -136,11 +149,11 @@ TEST_F(Init, CacheFolderRule) {
         core::resetGlobals();
         setPlatform(platform);
         engine::HostApplication::instance().globals().deviceCachePath = "/host/cache/";
-        core::init();
+        core::init(application());
         EXPECT_EQ(core::G().device_cachepath, "/host/cache/");
         core::resetGlobals();
         core::G().device_cachepath = "/set/before/Documents/";
-        core::init();
+        core::init(application());
         EXPECT_EQ(core::G().device_cachepath, "/set/before/Documents/");
         engine::HostApplication::instance().globals().deviceCachePath.reset();
     }
@@ -155,7 +168,7 @@ TEST_F(Init, ErrorHandlersFrameTheirLines) {
     EXPECT_EQ(lines[2], "trace-1");
     EXPECT_EQ(lines[3], std::string(40, '-'));
 
-    core::init();  // its last step replaces the handler
+    core::init(application());  // its last step replaces the handler
     lines.clear();
     engine::reportUncaught("late", "trace-2");
     ASSERT_GE(lines.size(), 4u);
@@ -183,7 +196,7 @@ TEST_F(Init, HostModeReportsErrorsOffWindowsAndHooksTheHostCallbacks) {
         host.clearAppCallbacks();
         host.globals().loginRecord =
             engine::Json{{"userid", "7"}, {"loginname", "kid"}, {"password", "secret-pw"}};
-        core::init();
+        core::init(application());
         EXPECT_EQ(core::G().userData["coreUserData"]["userid"], "7");
 
         std::vector<std::string> heard;

@@ -6,11 +6,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "../engine/filesystem/TempDir.h"
 #include "core/global/Globals.h"
+#include "engine/app/Application.h"
 #include "engine/base/Guard.h"
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
@@ -24,6 +26,12 @@
 class StartupFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Not started: only its shutdown, which the core's start-up arranges, is used.
+        app_.emplace([] {
+            engine::AppOptions o;
+            o.headless = true;
+            return o;
+        }());
         core::resetGlobals();
         engine::Director::install(std::make_unique<engine::Director>());
         engine::KeyDispatcher::install(std::make_unique<engine::KeyDispatcher>());
@@ -46,6 +54,7 @@ protected:
         engine::setLogSink([this](engine::LogLevel, std::string_view line) { lines.emplace_back(line); });
     }
     void TearDown() override {
+        app_.reset();  // its shutdown, as a program ends
         engine::setLogSink({});
         engine::setErrorHandler(oldHandler);
         core::resetGlobals();
@@ -58,6 +67,7 @@ protected:
         engine::FileUtils::reset();
     }
 
+    engine::Application& application() { return *app_; }
     static void setPlatform(const std::string& name) { engine::Device::instance().setPlatformName(name); }
     [[nodiscard]] bool logged(const std::string& text) const {
         return std::any_of(lines.begin(), lines.end(),
@@ -76,4 +86,7 @@ protected:
     engine::FakeAndroidBridge* bridgeFake = nullptr;
     engine::ErrorHandler oldHandler;
     std::vector<std::string> lines;
+
+private:
+    std::optional<engine::Application> app_;
 };

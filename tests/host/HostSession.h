@@ -13,6 +13,7 @@
 
 #include "core/global/Globals.h"
 #include "engine/anim/ArmatureDataManager.h"
+#include "engine/app/Application.h"
 #include "engine/audio/recording/RecordingAudio.h"
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
@@ -54,7 +55,7 @@ public:
         settings.password = kPassword;
         settings.userid = userid;
         host_ = std::make_unique<demohost::DemoHost>(settings);
-        host_->startCore();
+        host_->startCore(application_);
         host_->showGameCenter();
         frames(2);
     }
@@ -102,7 +103,7 @@ public:
     void end() {
         if (!host_)
             return;
-        engine::Director::instance().shutdown();
+        application_.shutdown();
         host_.reset();
         core::resetGlobals();
         engine::HttpClient::reset();
@@ -121,5 +122,10 @@ public:
     std::vector<std::string> lines;
 
 private:
+    engine::Application application_{[] {
+        engine::AppOptions o;
+        o.headless = true;
+        return o;
+    }()};
     std::unique_ptr<demohost::DemoHost> host_;
 };

@@ -12,6 +12,7 @@
 #include "core/global/Globals.h"
 #include "core/init.h"
 #include "engine/anim/ArmatureDataManager.h"
+#include "engine/app/Application.h"
 #include "engine/audio/recording/RecordingAudio.h"
 #include "engine/base/Log.h"
 #include "engine/device/Device.h"
@@ -41,7 +42,7 @@ public:
         engine::Device::install(std::move(device));
         engine::Audio::install(std::make_unique<engine::RecordingAudio>());
         engine::ArmatureDataManager::install(std::make_unique<engine::ArmatureDataManager>());
-        core::init();
+        core::init(application_);
         pim::registerGameModules(core::G().modules);
         app_ = std::make_unique<app::MyApp>(nullptr);
         app_->run();
@@ -57,7 +58,7 @@ public:
     void end() {
         if (!app_)
             return;
-        engine::Director::instance().shutdown();
+        application_.shutdown();
         app_.reset();
         core::resetGlobals();
         engine::Director::reset();
@@ -83,5 +84,10 @@ public:
     }
 
 private:
+    engine::Application application_{[] {
+        engine::AppOptions o;
+        o.headless = true;
+        return o;
+    }()};
     std::unique_ptr<app::MyApp> app_;
 };

@@ -69,8 +69,8 @@ DemoHost::~DemoHost() {
     engine::HttpClient::reset();
 }
 
-void DemoHost::startCore() {
-    core::init();
+void DemoHost::startCore(engine::Application& application) {
+    core::init(application);
     auto& g = core::G();
     g.HTTP_SERVER_PATH = "127.0.0.1";
     g.HTTP_SERVER_PORT = settings_.serverPort;

@@ -5,7 +5,7 @@
 // game shop. When the player comes back, the core shows the game centre again.
 //
 //   demohost::DemoHost host(settings);
-//   host.startCore();        // the core start-up, in host mode
+//   host.startCore(app);     // the core start-up, in host mode; the app's shutdown stops it
 //   host.showGameCenter();   // the host's folders and the game's, and the game centre
 //   host.requestGame();      // what the game centre's big button does
 #include <memory>
@@ -13,6 +13,10 @@
 
 #include "engine/data/Json.h"
 #include "tools/demohost/HostSettings.h"
+
+namespace engine {
+class Application;
+}
 
 namespace demohost {
 
@@ -34,8 +38,9 @@ public:
     DemoHost(const DemoHost&) = delete;
     DemoHost& operator=(const DemoHost&) = delete;
 
-    // The core start-up, then the server address, the game's modules and the host's scene.
-    void startCore();
+    // The core start-up on the application (whose shutdown stops the core), then the server
+    // address, the game's modules and the host's scene.
+    void startCore(engine::Application& application);
     // Registers the host's folders and the game's, then runs (or replaces by) the game centre.
     void showGameCenter();
     // Fetches (or checks) the game's archive; the game starts when the downloader is done.

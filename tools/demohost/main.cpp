@@ -89,8 +89,7 @@ int main(int argc, char** argv) {
     // The host outlives the run: program.run() ends the game centre and the core's services.
     demohost::DemoHost host(settings);
     core::installMainTrackback();
-    engine::guarded([&host] { host.startCore(); });
-    application.addShutdownStep(core::shutdown);
+    engine::guarded([&] { host.startCore(application); });
     demohost::DemoHostApp hostApp(&application);
     return program.run([&host] { host.showGameCenter(); });
 }

@@ -12,7 +12,7 @@ namespace {
 using Entry = StartupFixture;
 
 TEST_F(Entry, RunAddsResAndLoadsTheGameEntryOnce) {
-    core::init();
+    core::init(application());
     int loads = 0;
     core::G().modules.registerModule(app::MyApp::kGameEntry, [&] {
         ++loads;
@@ -31,7 +31,7 @@ TEST_F(Entry, RunAddsResAndLoadsTheGameEntryOnce) {
 }
 
 TEST_F(Entry, MainSceneGivesWayToTheMapScene) {
-    core::init();
+    core::init(application());
     core::G().modules.registerModule(app::MyApp::kGameEntry, [] { return std::any(true); });
     core::G().modules.registerModule(app::MainScene::kMapScene, [] {
         return std::any(app::SceneFactory([] {
@@ -48,7 +48,7 @@ TEST_F(Entry, MainSceneGivesWayToTheMapScene) {
 }
 
 TEST_F(Entry, WithoutAGameTheEmptySceneStillAnswersTheBackKey) {
-    core::init();
+    core::init(application());
     app::MyApp myApp;
     myApp.run();
     auto& director = engine::Director::instance();

@@ -20,7 +20,7 @@ std::int64_t readFakeNow() {
 TEST_F(Clock, RetriesUntilAnswerThenCountsFromIt) {
     auto saved = core::TimerManager::deviceNow;
     core::TimerManager::deviceNow = &readFakeNow;
-    core::init();
+    core::init(application());
     auto& director = engine::Director::instance();
     auto asks = [&] { return std::count(lines.begin(), lines.end(), "发送获取服务器时间的指令"); };
     EXPECT_EQ(asks(), 1);
