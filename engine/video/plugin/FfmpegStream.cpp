@@ -64,6 +64,16 @@ int64_t frameDuration(const AVFrame* f) {
 #endif
 }
 
+// A picture far larger than any screen is decoded at a half, quarter or eighth of its size where
+// the codec can (JPEG's scaled DCT), so it never takes the memory of its full size.
+constexpr int kLargestDecoded = 4096;
+int lowresFor(const AVCodec* codec, int width, int height) {
+    int lowres = 0;
+    while (lowres < codec->max_lowres && (std::max(width, height) >> lowres) > kLargestDecoded)
+        ++lowres;
+    return lowres;
+}
+
 // Turns a w × h RGBA picture clockwise by `turn` degrees into `out`.
 void turnPicture(const std::vector<std::uint8_t>& in, int w, int h, int turn,
                  std::vector<std::uint8_t>& out) {
@@ -115,6 +125,7 @@ public:
             return fail("video codec cannot be opened: ");
         // One thread keeps decoding deterministic and cheap for the small clips the game plays.
         codec_->thread_count = 1;
+        codec_->lowres = lowresFor(codec, codec_->width, codec_->height);
         if (avcodec_open2(codec_, codec, nullptr) < 0)
             return fail("video codec cannot be opened: ");
         if (!sizeUsable(codec_->width, codec_->height))
@@ -123,8 +134,11 @@ public:
             return fail("video pixel format not supported: ");
         turn_ = clockwiseTurn(st);
         const bool sideways = turn_ % 180 != 0;
-        clipWidth_ = sideways ? codec_->height : codec_->width;
-        clipHeight_ = sideways ? codec_->width : codec_->height;
+        // The picture's own size, even where it is decoded smaller.
+        const int ownWidth = st->codecpar->width > 0 ? st->codecpar->width : codec_->width;
+        const int ownHeight = st->codecpar->height > 0 ? st->codecpar->height : codec_->height;
+        clipWidth_ = sideways ? ownHeight : ownWidth;
+        clipHeight_ = sideways ? ownWidth : ownHeight;
         width_ = clipWidth_;
         height_ = clipHeight_;
         timeBase_ = av_q2d(st->time_base);

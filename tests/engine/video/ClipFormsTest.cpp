@@ -2,6 +2,8 @@
 // a display matrix that turns the picture, a picture far larger than the view that draws it.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -197,3 +199,24 @@ TEST_F(ClipFormsTest, OddFormsPlayScaledAndTurned) {
 }
 
 }  // namespace
+
+// A 12000 × 12000 MJPEG picture: decoded at a fraction of its size, so playing it takes a few
+// megabytes, not the 216 MB of its full-size planes (checked as the process's peak, which ctest
+// measures per test).
+TEST_F(ClipFormsTest, PicturesFarLargerThanAnyScreenAreDecodedSmaller) {
+    const std::string clip =
+        ffmpeg("vast.avi", "-f lavfi -i color=c=blue:size=12000x12000:rate=1 -frames:v 1 -c:v mjpeg -q:v 31");
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    auto decoder = VideoDecoder::open(clip);
+    ASSERT_NE(decoder, nullptr);
+    EXPECT_EQ(decoder->clipWidth(), 12000);
+    EXPECT_EQ(decoder->clipHeight(), 12000);
+    decoder->setOutputSize(1024, 768);
+    ASSERT_TRUE(decoder->nextFrame());
+    EXPECT_EQ(decoder->width(), 1024);
+    EXPECT_EQ(decoder->pixels().size(), 1024u * 768 * 4);
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    EXPECT_LT(after.ru_maxrss - before.ru_maxrss, 64 * 1024) << "kB of peak memory";
+}
