@@ -24,14 +24,17 @@ public:
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }
     [[nodiscard]] const std::string& name() const { return name_; }
+    // Every pixel fully opaque, as loaded: such a picture needs no blending at full opacity.
+    [[nodiscard]] bool opaque() const { return opaque_; }
 
 private:
-    Texture(SDL_Texture* t, int w, int h, std::string name);
+    Texture(SDL_Texture* t, int w, int h, std::string name, bool opaque = false);
 
     SDL_Texture* texture_;
     int width_;
     int height_;
     std::string name_;
+    bool opaque_;
 };
 
 }  // namespace engine

@@ -94,7 +94,7 @@ void Sprite::draw(Renderer& renderer, const Affine& world, std::uint8_t opacity,
 
 void drawTexturedRect(Renderer& renderer, const Affine& world, const Texture& texture, const Rect& texRect,
                       const Rect& local, Color4B color, BlendMode blend, bool flipX, bool flipY) {
-    renderer.drawImage(texture.sdl(), texRect, world, local, color, blend, flipX, flipY);
+    renderer.drawImage(texture.sdl(), texRect, world, local, color, blend, flipX, flipY, texture.opaque());
 }
 
 void drawSolidRect(Renderer& renderer, const Affine& world, const Rect& local, Color4B color) {
