@@ -235,6 +235,9 @@ void Renderer::drawImage(SDL_Texture* texture, const Rect& src, const Affine& wo
             drawImageAsQuad(nullptr, src, world, local, color, blend, flipX, flipY);
             return;
         }
+        // Blending at full alpha gives the colour itself.
+        if (color.a == 255 && blend == BlendMode::Alpha)
+            blend = BlendMode::None;
         SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend));
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
         SDL_RenderFillRectF(renderer_, &dst);

@@ -65,7 +65,7 @@ public:
     void drawQuad(SDL_Texture* texture, const Vertex quad[4], BlendMode blend = BlendMode::Alpha);
     // The rectangle `src` of a texture (pixels, top-left origin) over the node-space rectangle
     // `local`, tinted by `color`; texture null fills the rectangle with the colour. `opaque` says
-    // that no pixel of the texture is transparent (Texture::opaque).
+    // that every pixel of `src` is fully opaque (Texture::opacity).
     void drawImage(SDL_Texture* texture, const Rect& src, const Affine& world, const Rect& local,
                    Color4B color, BlendMode blend = BlendMode::Alpha, bool flipX = false, bool flipY = false,
                    bool opaque = false);

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/Opacity.h"
+
 struct SDL_Texture;
 struct SDL_Surface;
 
@@ -25,16 +27,18 @@ public:
     [[nodiscard]] int height() const { return height_; }
     [[nodiscard]] const std::string& name() const { return name_; }
     // Every pixel fully opaque, as loaded: such a picture needs no blending at full opacity.
-    [[nodiscard]] bool opaque() const { return opaque_; }
+    [[nodiscard]] bool opaque() const { return opacity_.all(); }
+    // Where it is opaque, as loaded (nothing for a streaming texture).
+    [[nodiscard]] const Opacity& opacity() const { return opacity_; }
 
 private:
-    Texture(SDL_Texture* t, int w, int h, std::string name, bool opaque = false);
+    Texture(SDL_Texture* t, int w, int h, std::string name, Opacity opacity = {});
 
     SDL_Texture* texture_;
     int width_;
     int height_;
     std::string name_;
-    bool opaque_;
+    Opacity opacity_;
 };
 
 }  // namespace engine
