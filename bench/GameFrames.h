@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -68,6 +69,15 @@ inline const Screen kCelebration{"study_spell_word.txt", "05_celebration", {}};
 // The card fan dragged to and fro.
 inline const Screen kCardBookDragging{"card_book.txt", "03_left_arrow_house_1",
                                       Drag{{700, 300}, {600, 300}, 0.5f}};
+
+// Every screen the frame benches time, by the name in theirs.
+inline const std::pair<const char*, const Screen*> kScreens[] = {
+    {"Title", &kTitle},
+    {"MapWalking", &kMapWalking},
+    {"SpellingDragging", &kSpellingDragging},
+    {"Celebration", &kCelebration},
+    {"CardBookDragging", &kCardBookDragging},
+};
 
 // A recorded call in a few words, for the bench's label.
 inline std::string describe(const engine::DrawCall& c) {

@@ -16,14 +16,7 @@ void windowFrames(benchmark::State& state, const bench::Screen& screen, Target t
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::pair<const char*, const bench::Screen*> screens[] = {
-        {"Title", &bench::kTitle},
-        {"MapWalking", &bench::kMapWalking},
-        {"SpellingDragging", &bench::kSpellingDragging},
-        {"Celebration", &bench::kCelebration},
-        {"CardBookDragging", &bench::kCardBookDragging},
-    };
-    for (const auto& [name, screen] : screens)
+    for (const auto& [name, screen] : bench::kScreens)
         for (const auto& [renderer, target] :
              {std::pair{"Software", Target::SoftwareWindow}, {"OpenGl", Target::OpenGL}})
             benchmark::RegisterBenchmark(

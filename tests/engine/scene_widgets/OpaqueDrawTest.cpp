@@ -7,7 +7,9 @@
 #include <string>
 
 #include "engine/render/DrawRecording.h"
+#include "engine/render/Opacity.h"
 #include "engine/scene/LayerGradient.h"
+#include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
 #include "tests/engine/scene_widgets/SceneFixture.h"
 
@@ -171,6 +173,61 @@ TEST_F(OpaqueDrawTest, AnOpaquePictureAtFullOpacityIsCopiedUnblendedWithTheBlend
             SDL_RenderCopyExF(r, t, &drawn.src, &drawn.dst, drawn.angle, nullptr, drawn.flip);
         EXPECT_EQ(difference(Renderer::instance().readPixels(), fast, kWidth), "");
     }
+}
+
+TEST_F(OpaqueDrawTest, OnlyTheRectanglesWithNoSeeThroughPixelAreOpaque) {
+    // 30 × 30, opaque but for a see-through pixel in each 10 × 10 corner.
+    SDL_Surface* s = surfaceOf(SDL_PIXELFORMAT_RGBA32, 30, 30, {0, 90, 200, 255}, {0, 90, 200, 255});
+    for (const SDL_Rect& r :
+         {SDL_Rect{2, 3, 1, 1}, SDL_Rect{27, 0, 1, 1}, SDL_Rect{0, 29, 1, 1}, SDL_Rect{29, 20, 1, 1}})
+        SDL_FillRect(s, &r, SDL_MapRGBA(s->format, 0, 90, 200, 254));
+    const Opacity o = Opacity::of(s);
+    struct Case {
+        SDL_Rect r;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {{10, 10, 10, 10}, true}, {{3, 0, 24, 30}, true},  {{0, 4, 30, 16}, true},  {{2, 3, 1, 1}, false},
+        {{0, 0, 3, 4}, false},    {{20, 0, 8, 1}, false},  {{28, 20, 2, 1}, false}, {{10, 10, 21, 5}, false},
+        {{-1, 10, 5, 5}, false},  {{10, 10, 0, 5}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.r.x << "," << c.r.y << " " << c.r.w << "x" << c.r.h);
+        EXPECT_EQ(o.opaqueIn(c.r.x, c.r.y, c.r.w, c.r.h), c.opaque);
+    }
+    EXPECT_FALSE(o.all());
+
+    // Nine-sliced: the edges and the centre go unblended, the corners blended, with the pixels
+    // of all nine blended.
+    const std::string path = dir / "corners.png";
+    IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    backdrop();
+    auto* panel = scene->addChild(Scale9Sprite::create(path, Rect(10, 10, 10, 10)));
+    panel->setPreferredSize({333.3f, 222.2f});
+    panel->setPosition(400.6f, 300.2f);
+    std::vector<DrawCall> calls;
+    const auto fast = frame(&calls);
+    ASSERT_EQ(calls.size(), 1u + 1 + 1 + 9);  // clip, clear, the backdrop, the nine
+    std::string modes;
+    for (std::size_t i = 3; i < calls.size(); ++i)
+        modes += calls[i].blend == BlendMode::None ? 'N' : 'A';
+    EXPECT_EQ(modes,
+              "ANAN"
+              "NNANA");
+    SDL_Renderer* r = Renderer::instance().sdl();
+    for (const DrawCall& c : calls) {
+        if (c.kind == K::Clear) {
+            SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
+            SDL_RenderClear(r);
+        } else if (c.kind == K::Copy) {
+            SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+            SDL_SetTextureAlphaMod(c.texture, c.color.a);
+            SDL_RenderCopyF(r, c.texture, &c.src, &c.dst);
+        }
+    }
+    EXPECT_EQ(difference(Renderer::instance().readPixels(), fast, kWidth), "");
 }
 
 TEST_F(OpaqueDrawTest, ALevelOpaqueGradientIsACopyWithItsTrianglesPixels) {
