@@ -340,4 +340,17 @@ inline void measureRatio(benchmark::State& state, GameFrames& frames, double goa
     state.SetLabel(frames.context().empty() ? std::string(label) : label + ("; " + frames.context()));
 }
 
+// A frame bench of every screen on `target`, named BM_<prefix><screen>FrameToRaw.
+inline void registerScreens(const std::string& prefix, GameFrames::Target target, double goal) {
+    for (const auto& [name, screen] : kScreens)
+        benchmark::RegisterBenchmark(("BM_" + prefix + name + "FrameToRaw").c_str(),
+                                     [screen, target, goal](benchmark::State& state) {
+                                         GameFrames frames(*screen, target);
+                                         measureRatio(state, frames, goal);
+                                     })
+            ->Iterations(300)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+}
+
 }  // namespace bench

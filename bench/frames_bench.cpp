@@ -4,22 +4,8 @@
 // pixels; the goal is at most 1.3.
 #include "bench/GameFrames.h"
 
-namespace {
-
-void screenFrames(benchmark::State& state, const bench::Screen& screen) {
-    bench::GameFrames frames(screen, bench::GameFrames::Target::Software);
-    bench::measureRatio(state, frames, 1.3);
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-    for (const auto& [name, screen] : bench::kScreens)
-        benchmark::RegisterBenchmark((std::string("BM_") + name + "FrameToRaw").c_str(), screenFrames,
-                                     *screen)
-            ->Iterations(300)
-            ->UseManualTime()
-            ->Unit(benchmark::kMicrosecond);
+    bench::registerScreens("", bench::GameFrames::Target::Software, 1.3);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

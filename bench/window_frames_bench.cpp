@@ -4,27 +4,9 @@
 // can) or without OpenGL, each is skipped with the reason.
 #include "bench/GameFrames.h"
 
-namespace {
-
-using Target = bench::GameFrames::Target;
-
-void windowFrames(benchmark::State& state, const bench::Screen& screen, Target target) {
-    bench::GameFrames frames(screen, target);
-    bench::measureRatio(state, frames, target == Target::OpenGL ? 1.1 : 1.3);
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-    for (const auto& [name, screen] : bench::kScreens)
-        for (const auto& [renderer, target] :
-             {std::pair{"Software", Target::SoftwareWindow}, {"OpenGl", Target::OpenGL}})
-            benchmark::RegisterBenchmark(
-                (std::string("BM_") + renderer + "Window" + name + "FrameToRaw").c_str(), windowFrames,
-                *screen, target)
-                ->Iterations(300)
-                ->UseManualTime()
-                ->Unit(benchmark::kMicrosecond);
+    bench::registerScreens("SoftwareWindow", bench::GameFrames::Target::SoftwareWindow, 1.3);
+    bench::registerScreens("OpenGlWindow", bench::GameFrames::Target::OpenGL, 1.1);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
