@@ -342,9 +342,9 @@ inline void measureRatio(benchmark::State& state, GameFrames& frames, double goa
 
 // A frame bench of every screen on `target`, named BM_<prefix><screen>FrameToRaw.
 inline void registerScreens(const std::string& prefix, GameFrames::Target target, double goal) {
-    for (const auto& [name, screen] : kScreens)
-        benchmark::RegisterBenchmark(("BM_" + prefix + name + "FrameToRaw").c_str(),
-                                     [screen, target, goal](benchmark::State& state) {
+    for (const auto& entry : kScreens)
+        benchmark::RegisterBenchmark(("BM_" + prefix + entry.first + "FrameToRaw").c_str(),
+                                     [screen = entry.second, target, goal](benchmark::State& state) {
                                          GameFrames frames(*screen, target);
                                          measureRatio(state, frames, goal);
                                      })
