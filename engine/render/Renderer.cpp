@@ -253,13 +253,13 @@ void Renderer::drawImage(SDL_Texture* texture, const Rect& src, const Affine& wo
                         static_cast<int>(std::lround(src.maxY())) - sy0};
     if (from.w <= 0 || from.h <= 0)
         return;
-    // The mods belong to the texture, which other nodes share: set them for each draw.
     const bool plain = level && flip == SDL_FLIP_NONE;
     // Blending an opaque picture at full opacity gives the pixels it replaces: copy it instead,
     // which SDL's software renderer does many times faster. Not when turned or mirrored: SDL
     // turns into a scratch picture whose corners are transparent.
     if (opaque && plain && color.a == 255 && blend == BlendMode::Alpha)
         blend = BlendMode::None;
+    // The mods belong to the texture, which other nodes share: set them for each draw.
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
     SDL_SetTextureBlendMode(texture, sdlBlend(blend));
