@@ -41,7 +41,7 @@ bench: assets
 	@cmake --build $(BUILD) --target benches
 	@# Without a display the OpenGL frames go through Xvfb (and Mesa) when it is installed.
 	@for b in $(BUILD)/bench/*_bench; do \
-	  case "$$b" in *opengl*) [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null && b="xvfb-run -a $$b";; esac; \
+	  case "$$b" in *window*) [ -z "$$DISPLAY" ] && command -v xvfb-run >/dev/null && b="xvfb-run -a $$b";; esac; \
 	  $$b; \
 	done
 

@@ -17,8 +17,19 @@ static_assert(sizeof(Color4B) == sizeof(SDL_Color));
 namespace {
 
 SDL_BlendMode sdlBlend(BlendMode b) {
-    return b == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    switch (b) {
+        case BlendMode::Additive:
+            return SDL_BLENDMODE_ADD;
+        case BlendMode::None:
+            return SDL_BLENDMODE_NONE;
+        case BlendMode::Alpha:
+            break;
+    }
+    return SDL_BLENDMODE_BLEND;
 }
+
+// Gradient textures kept for reuse: a screen has one or two.
+constexpr std::size_t kGradientsKept = 8;
 
 // How far from square or level a rectangle may be and still go to SDL as a copy: the float noise
 // of a turned or scaled parent, far below a pixel on any screen.
@@ -41,6 +52,8 @@ Renderer::Renderer(SDL_Window* w, SDL_Renderer* r, SDL_Surface* target, int widt
     : window_(w), renderer_(r), target_(target), widthPx_(widthPx), heightPx_(heightPx) {}
 
 Renderer::~Renderer() {
+    for (const Gradient& g : gradients_)
+        SDL_DestroyTexture(g.texture);
     if (renderer_)
         SDL_DestroyRenderer(renderer_);
     if (target_)
@@ -50,6 +63,9 @@ Renderer::~Renderer() {
 }
 
 std::unique_ptr<Renderer> Renderer::createOffscreen(int widthPx, int heightPx) {
+    // RGBA, although SDL blends onto a window's ARGB faster: its mirrored and turned copies pass
+    // through an ARGB scratch picture, whose blend onto ARGB rounds otherwise, and the frames
+    // drawn here are the ones the tests and screenshots hold.
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, widthPx, heightPx, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
         logError(std::string("offscreen surface failed: ") + SDL_GetError());
@@ -61,7 +77,9 @@ std::unique_ptr<Renderer> Renderer::createOffscreen(int widthPx, int heightPx) {
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    return std::unique_ptr<Renderer>(new Renderer(nullptr, r, surface, widthPx, heightPx));
+    auto renderer = std::unique_ptr<Renderer>(new Renderer(nullptr, r, surface, widthPx, heightPx));
+    renderer->software_ = true;
+    return renderer;
 }
 
 std::unique_ptr<Renderer> Renderer::createWindow(const std::string& title, int widthPx, int heightPx) {
@@ -89,11 +107,17 @@ std::unique_ptr<Renderer> Renderer::createWindow(const std::string& title, int w
         logInfo(std::string("renderer: ") + info.name);
     int pw = widthPx, ph = heightPx;
     SDL_GetRendererOutputSize(r, &pw, &ph);
-    return std::unique_ptr<Renderer>(new Renderer(w, r, nullptr, pw, ph));
+    auto renderer = std::unique_ptr<Renderer>(new Renderer(w, r, nullptr, pw, ph));
+    renderer->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    return renderer;
 }
 
 Size Renderer::designSize() const {
     return {static_cast<float>(widthPx_) / pixelsPerUnit(), kDesignHeight};
+}
+
+std::uint32_t Renderer::pixelFormat() const {
+    return target_ ? target_->format->format : SDL_GetWindowPixelFormat(window_);
 }
 
 void Renderer::resize(int widthPx, int heightPx) {
@@ -137,6 +161,8 @@ void Renderer::drawTriangles(SDL_Texture* texture, const Vertex* vertices, int c
 }
 
 void Renderer::drawQuad(SDL_Texture* texture, const Vertex quad[4], BlendMode blend) {
+    if (!texture && drawGradientAsCopy(quad, blend))
+        return;
     const Vertex tris[6] = {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]};
     drawTriangles(texture, tris, 6, blend);
 }
@@ -148,7 +174,7 @@ bool Renderer::onTarget(float x0, float y0, float x1, float y1) const {
 }
 
 void Renderer::drawImage(SDL_Texture* texture, const Rect& src, const Affine& world, const Rect& local,
-                         Color4B color, BlendMode blend, bool flipX, bool flipY) {
+                         Color4B color, BlendMode blend, bool flipX, bool flipY, bool opaque) {
     if (color.a == 0 || local.size.width <= 0 || local.size.height <= 0)
         return;
     const float k = pixelsPerUnit(), h = static_cast<float>(heightPx_);
@@ -209,6 +235,9 @@ void Renderer::drawImage(SDL_Texture* texture, const Rect& src, const Affine& wo
             drawImageAsQuad(nullptr, src, world, local, color, blend, flipX, flipY);
             return;
         }
+        // Blending at full alpha gives the colour itself.
+        if (color.a == 255 && blend == BlendMode::Alpha)
+            blend = BlendMode::None;
         SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(blend));
         SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
         SDL_RenderFillRectF(renderer_, &dst);
@@ -224,11 +253,16 @@ void Renderer::drawImage(SDL_Texture* texture, const Rect& src, const Affine& wo
                         static_cast<int>(std::lround(src.maxY())) - sy0};
     if (from.w <= 0 || from.h <= 0)
         return;
+    const bool plain = level && flip == SDL_FLIP_NONE;
+    // Blending an opaque picture at full opacity gives the pixels it replaces: copy it instead,
+    // which SDL's software renderer does many times faster. Not when turned or mirrored: SDL
+    // turns into a scratch picture whose corners are transparent.
+    if (opaque && plain && color.a == 255 && blend == BlendMode::Alpha)
+        blend = BlendMode::None;
     // The mods belong to the texture, which other nodes share: set them for each draw.
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
     SDL_SetTextureBlendMode(texture, sdlBlend(blend));
-    const bool plain = level && flip == SDL_FLIP_NONE;
     const double degrees = level ? 0.0 : angle * 180 / std::numbers::pi;
     if (plain)
         SDL_RenderCopyF(renderer_, texture, &from, &dst);
@@ -265,6 +299,89 @@ void Renderer::drawImageAsQuad(SDL_Texture* texture, const Rect& src, const Affi
         {world.apply({local.minX(), local.maxY()}), color, u0, v0},
     };
     drawQuad(texture, quad, blend);
+}
+
+bool Renderer::drawGradientAsCopy(const Vertex quad[4], BlendMode blend) {
+    if (!software_ || blend != BlendMode::Alpha)
+        return false;
+    // SDL's software renderer puts each corner on the pixel grid by truncation, then shades
+    // each pixel centre by its weights, truncated. Between two level edges of one colour each,
+    // a row's colour depends on its row alone: exactly what a one-pixel-wide column copies.
+    const float k = pixelsPerUnit(), h = static_cast<float>(heightPx_);
+    int x[4], y[4];
+    for (int i = 0; i < 4; ++i) {
+        if (quad[i].color.a != 255)
+            return false;
+        x[i] = static_cast<int>(quad[i].pos.x * k);
+        y[i] = static_cast<int>(h - quad[i].pos.y * k);
+    }
+    const bool rectangle = y[0] == y[1] && y[2] == y[3] && x[0] == x[3] && x[1] == x[2];
+    if (!rectangle || x[0] == x[1] || y[0] == y[2] || quad[0].color != quad[1].color ||
+        quad[2].color != quad[3].color)
+        return false;
+    const bool firstOnTop = y[0] < y[2];
+    const Color4B top = firstOnTop ? quad[0].color : quad[2].color;
+    const Color4B bottom = firstOnTop ? quad[2].color : quad[0].color;
+    const int x0 = std::min(x[0], x[1]), y0 = std::min(y[0], y[2]);
+    const SDL_FRect dst{static_cast<float>(x0), static_cast<float>(y0),
+                        static_cast<float>(std::abs(x[1] - x[0])), static_cast<float>(std::abs(y[2] - y[0]))};
+    if (!onTarget(dst.x, dst.y, dst.x + dst.w, dst.y + dst.h))
+        return true;
+    SDL_Texture* texture = gradientTexture(top, bottom, static_cast<int>(dst.h));
+    if (!texture)
+        return false;
+    flush();
+    const SDL_Rect from{0, 0, 1, static_cast<int>(dst.h)};
+    SDL_RenderCopyF(renderer_, texture, &from, &dst);
+    ++drawCalls_;
+    if (recording_)
+        recording_->calls.push_back({.kind = DrawCall::Kind::Copy,
+                                     .texture = texture,
+                                     .src = from,
+                                     .dst = dst,
+                                     .color = {255, 255, 255, 255},
+                                     .blend = BlendMode::None});
+    return true;
+}
+
+SDL_Texture* Renderer::gradientTexture(Color4B top, Color4B bottom, int height) {
+    const auto same = [&](const Gradient& g) {
+        return g.top == top && g.bottom == bottom && g.height == height;
+    };
+    if (auto it = std::find_if(gradients_.begin(), gradients_.end(), same); it != gradients_.end()) {
+        std::rotate(it, it + 1, gradients_.end());
+        return gradients_.back().texture;
+    }
+    // Row r's centre lies (2r + 1) / 2h of the way down: the weights SDL gives its corners.
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(height) * 4);
+    const auto shade = [&](std::uint8_t t, std::uint8_t b, int r) {
+        const std::int64_t down = 2 * r + 1, up = 2 * static_cast<std::int64_t>(height) - down;
+        return static_cast<std::uint8_t>((down * b + up * t) / (2 * static_cast<std::int64_t>(height)));
+    };
+    for (int r = 0; r < height; ++r) {
+        std::uint8_t* p = &rgba[static_cast<std::size_t>(r) * 4];
+        p[0] = shade(top.r, bottom.r, r);
+        p[1] = shade(top.g, bottom.g, r);
+        p[2] = shade(top.b, bottom.b, r);
+        p[3] = 255;
+    }
+    const Uint32 format = pixelFormat();
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_STATIC, 1, height);
+    if (!texture)
+        return nullptr;
+    std::vector<std::uint8_t> pixels(rgba.size());
+    if (SDL_ConvertPixels(1, height, SDL_PIXELFORMAT_RGBA32, rgba.data(), 4, format, pixels.data(), 4) != 0 ||
+        SDL_UpdateTexture(texture, nullptr, pixels.data(), 4) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    if (gradients_.size() >= kGradientsKept) {
+        SDL_DestroyTexture(gradients_.front().texture);
+        gradients_.erase(gradients_.begin());
+    }
+    gradients_.push_back({top, bottom, height, texture});
+    return texture;
 }
 
 void Renderer::flush() {

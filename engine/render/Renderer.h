@@ -24,7 +24,9 @@ namespace engine {
 
 struct DrawRecording;
 
-enum class BlendMode { Alpha, Additive };
+// None copies without blending: what the renderer uses for a picture with no transparent pixel
+// at full opacity, where blending would give the same pixels more slowly.
+enum class BlendMode { Alpha, Additive, None };
 
 struct Vertex {
     Vec2 pos;  // design units
@@ -44,6 +46,10 @@ public:
     [[nodiscard]] SDL_Renderer* sdl() const { return renderer_; }
     [[nodiscard]] SDL_Window* window() const { return window_; }
     [[nodiscard]] bool isOffscreen() const { return window_ == nullptr; }
+    // SDL's software renderer draws (offscreen, or a window without a GPU renderer).
+    [[nodiscard]] bool isSoftware() const { return software_; }
+    // The SDL pixel format drawn into.
+    [[nodiscard]] std::uint32_t pixelFormat() const;
     [[nodiscard]] int pixelWidth() const { return widthPx_; }
     [[nodiscard]] int pixelHeight() const { return heightPx_; }
     // The design height is fixed; the design width follows the aspect of the target.
@@ -58,9 +64,11 @@ public:
                        BlendMode blend = BlendMode::Alpha);
     void drawQuad(SDL_Texture* texture, const Vertex quad[4], BlendMode blend = BlendMode::Alpha);
     // The rectangle `src` of a texture (pixels, top-left origin) over the node-space rectangle
-    // `local`, tinted by `color`; texture null fills the rectangle with the colour.
+    // `local`, tinted by `color`; texture null fills the rectangle with the colour. `opaque` says
+    // that every pixel of `src` is fully opaque (Texture::opacity).
     void drawImage(SDL_Texture* texture, const Rect& src, const Affine& world, const Rect& local,
-                   Color4B color, BlendMode blend = BlendMode::Alpha, bool flipX = false, bool flipY = false);
+                   Color4B color, BlendMode blend = BlendMode::Alpha, bool flipX = false, bool flipY = false,
+                   bool opaque = false);
     // Clip rectangles in design units, nested by intersection.
     void pushClip(const Rect& designRect);
     void popClip();
@@ -81,10 +89,15 @@ private:
     [[nodiscard]] bool onTarget(float x0, float y0, float x1, float y1) const;
     void drawImageAsQuad(SDL_Texture* texture, const Rect& src, const Affine& world, const Rect& local,
                          Color4B color, BlendMode blend, bool flipX, bool flipY);
+    // An opaque rectangle shaded from top to bottom as a copy of a one-pixel-wide texture, where
+    // that gives the pixels of its two triangles; false when it does not.
+    bool drawGradientAsCopy(const Vertex quad[4], BlendMode blend);
+    SDL_Texture* gradientTexture(Color4B top, Color4B bottom, int height);
 
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     SDL_Surface* target_;
+    bool software_ = false;
     int widthPx_;
     int heightPx_;
 
@@ -96,6 +109,12 @@ private:
     std::vector<Color4B> rgba_;  // same layout as SDL_Color
     std::vector<float> uv_;
     std::vector<Rect> clips_;  // in pixels, top-left origin
+    struct Gradient {
+        Color4B top, bottom;
+        int height = 0;
+        SDL_Texture* texture = nullptr;  // owned
+    };
+    std::vector<Gradient> gradients_;  // the most recently drawn last
     int drawCalls_ = 0;
     int drawCallsLast_ = 0;
     DrawRecording* recording_ = nullptr;

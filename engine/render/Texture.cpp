@@ -7,8 +7,8 @@
 
 namespace engine {
 
-Texture::Texture(SDL_Texture* t, int w, int h, std::string name)
-    : texture_(t), width_(w), height_(h), name_(std::move(name)) {}
+Texture::Texture(SDL_Texture* t, int w, int h, std::string name, Opacity opacity)
+    : texture_(t), width_(w), height_(h), name_(std::move(name)), opacity_(std::move(opacity)) {}
 
 Texture::~Texture() {
     if (texture_)
@@ -24,7 +24,8 @@ std::shared_ptr<Texture> Texture::fromSurface(SDL_Surface* surface, std::string 
         return nullptr;
     }
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return std::shared_ptr<Texture>(new Texture(t, surface->w, surface->h, std::move(name)));
+    return std::shared_ptr<Texture>(
+        new Texture(t, surface->w, surface->h, std::move(name), Opacity::of(surface)));
 }
 
 std::shared_ptr<Texture> Texture::createStreaming(int width, int height, std::string name) {

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/render/Opacity.h"
+
 struct SDL_Texture;
 struct SDL_Surface;
 
@@ -24,14 +26,19 @@ public:
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }
     [[nodiscard]] const std::string& name() const { return name_; }
+    // Every pixel fully opaque, as loaded: such a picture needs no blending at full opacity.
+    [[nodiscard]] bool opaque() const { return opacity_.all(); }
+    // Where it is opaque, as loaded (nothing for a streaming texture).
+    [[nodiscard]] const Opacity& opacity() const { return opacity_; }
 
 private:
-    Texture(SDL_Texture* t, int w, int h, std::string name);
+    Texture(SDL_Texture* t, int w, int h, std::string name, Opacity opacity = {});
 
     SDL_Texture* texture_;
     int width_;
     int height_;
     std::string name_;
+    Opacity opacity_;
 };
 
 }  // namespace engine

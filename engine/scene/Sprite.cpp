@@ -1,5 +1,7 @@
 #include "engine/scene/Sprite.h"
 
+#include <cmath>
+
 #include "engine/base/Log.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
@@ -94,7 +96,12 @@ void Sprite::draw(Renderer& renderer, const Affine& world, std::uint8_t opacity,
 
 void drawTexturedRect(Renderer& renderer, const Affine& world, const Texture& texture, const Rect& texRect,
                       const Rect& local, Color4B color, BlendMode blend, bool flipX, bool flipY) {
-    renderer.drawImage(texture.sdl(), texRect, world, local, color, blend, flipX, flipY);
+    // Every pixel the copy may take, rounded outwards.
+    const int x0 = static_cast<int>(std::floor(texRect.minX())),
+              y0 = static_cast<int>(std::floor(texRect.minY()));
+    const bool opaque = texture.opacity().opaqueIn(x0, y0, static_cast<int>(std::ceil(texRect.maxX())) - x0,
+                                                   static_cast<int>(std::ceil(texRect.maxY())) - y0);
+    renderer.drawImage(texture.sdl(), texRect, world, local, color, blend, flipX, flipY, opaque);
 }
 
 void drawSolidRect(Renderer& renderer, const Affine& world, const Rect& local, Color4B color) {
