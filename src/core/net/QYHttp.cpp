@@ -26,27 +26,16 @@ std::string numberText(const Json& v) {
     return v.dump();
 }
 
-// A form value: a record or list as its JSON text, anything else as plain text.
-std::string formText(const Json& v) {
-    if (v.is_structured())
-        return engine::encodeJson(v);
-    if (v.is_string())
-        return v.get<std::string>();
-    if (v.is_number())
-        return numberText(v);
-    return v.dump();
-}
-
 // A received value for the log: a table's elements in turn, each followed by "_" but the last
 // of a list.
 std::string shownText(const Json& v) {
     if (!v.is_structured())
-        return formText(v);
+        return QYHttp::formText(v);
     std::string out;
     std::size_t i = 0;
     for (const auto& element : v) {
         ++i;
-        out += element.is_structured() ? engine::encodeJson(element) : formText(element);
+        out += element.is_structured() ? engine::encodeJson(element) : QYHttp::formText(element);
         if (!(v.is_array() && i == v.size()))
             out += "_";
     }
@@ -72,6 +61,16 @@ bool hasFunctionId(const Json& data) {
 }
 
 }  // namespace
+
+std::string QYHttp::formText(const Json& v) {
+    if (v.is_structured())
+        return engine::encodeJson(v);
+    if (v.is_string())
+        return v.get<std::string>();
+    if (v.is_number())
+        return numberText(v);
+    return v.dump();
+}
 
 QYHttp::~QYHttp() {
     cancelInFlight();

@@ -33,6 +33,10 @@ public:
         bool isrepeat = false;
     };
 
+    // A field's value as the request carries it and the server reads it: a text as it is, a whole
+    // number without a decimal point (10001.0 goes as "10001"), a record or list as JSON text.
+    [[nodiscard]] static std::string formText(const engine::Json& value);
+
     QYHttp() = default;
     virtual ~QYHttp();
     QYHttp(const QYHttp&) = delete;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/net/QYHttp.h"
+
 using engine::Json;
 using pim::PimPlayer;
 
@@ -211,6 +213,23 @@ TEST(PimPlayer, EachHostUserPlaysOnTheirOwnRecord) {
     EXPECT_EQ(r.user[PimPlayer::kOthersField].size(), 1u);
     EXPECT_TRUE(r.user[PimPlayer::kOthersField]["10002"]["Levs_key"][1][1]["onGet"]);
     EXPECT_EQ(r.saves, 0);
+}
+
+// The server knows one account whatever kind the host gives the id as: a host whose numbers are
+// all floating (10001.0) or text is still one user, never two owners of one child's progress.
+TEST(PimPlayer, AnIdOfAnyKindTheServerReadsAsOneAccountIsOneOwner) {
+    for (const Json& again : {Json(10001.0), Json("10001"), Json(10001u), Json(10001)}) {
+        Record r;
+        r.player.loadValues();
+        r.player.claimFor(10001);
+        (*r.player.cardRecord(1, 1))["onGet"] = true;
+        EXPECT_TRUE(r.player.isFor(again)) << again.dump();
+        r.player.claimFor(again);
+        r.player.loadValues();
+        EXPECT_TRUE(r.player.isCardLearnt(1, 1)) << again.dump();
+        EXPECT_FALSE(r.user.contains(PimPlayer::kOthersField)) << again.dump();
+        EXPECT_EQ(PimPlayer::ownerKeyOf(again), core::QYHttp::formText(again));
+    }
 }
 
 TEST(PimPlayer, OwnerFieldsOfTheWrongKindAreDamageNotAThrow) {

@@ -6,6 +6,7 @@
 
 #include "core/data/UserDataCoder.h"
 #include "core/global/Globals.h"
+#include "core/net/QYHttp.h"
 #include "core/net/Secrets.h"
 #include "engine/base/Log.h"
 #include "pimberly/station/StationMsg.h"
@@ -143,7 +144,8 @@ void PimPlayer::saveValues() {
 }
 
 std::string PimPlayer::ownerKeyOf(const Json& userid) {
-    return userid.is_string() ? userid.get<std::string>() : engine::encodeJson(userid);
+    // The account the server keeps the record under: one user whatever kind the host gives the id as.
+    return core::QYHttp::formText(userid);
 }
 
 std::optional<std::string> PimPlayer::owner() const {

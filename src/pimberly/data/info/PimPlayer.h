@@ -64,7 +64,8 @@ public:
     // under their ids.
     static constexpr const char* kOwnerField = "PimDataOwner";
     static constexpr const char* kOthersField = "PimDataOfOthers";
-    // The id as the record keeps it: a text as it is, a number as its JSON text.
+    // The id as the record keeps it: as the server reads it in a request (10001, 10001.0 and
+    // "10001" are one user).
     [[nodiscard]] static std::string ownerKeyOf(const engine::Json& userid);
     // The owner's id, or nothing for a record without one.
     [[nodiscard]] std::optional<std::string> owner() const;
