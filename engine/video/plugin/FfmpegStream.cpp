@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <string_view>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -205,7 +206,10 @@ private:
             return static_cast<double>(start + st->duration) * timeBase_;
         }
         if (format_->duration != AV_NOPTS_VALUE && format_->duration > 0) {
-            const int64_t start = format_->start_time == AV_NOPTS_VALUE ? 0 : format_->start_time;
+            // Matroska's Duration runs from its time 0, not from the first frame: a clip written
+            // with an offset states its end there.
+            const bool fromZero = std::string_view(format_->iformat->name).starts_with("matroska");
+            const int64_t start = format_->start_time == AV_NOPTS_VALUE || fromZero ? 0 : format_->start_time;
             return static_cast<double>(start + format_->duration) / AV_TIME_BASE;
         }
         return 0;

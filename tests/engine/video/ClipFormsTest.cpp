@@ -69,6 +69,8 @@ TEST_F(ClipFormsTest, ClipsAreTimedFromTheirFirstFrame) {
     } clips[] = {
         {"MPEG-TS", "late.ts", "-c:v mpeg2video"},
         {"MP4 with a 20 s offset", "late.mp4", "-c:v mpeg4 -output_ts_offset 20"},
+        {"Matroska with a 20 s offset", "late.mkv", "-c:v mpeg4 -output_ts_offset 20"},
+        {"WebM with a 20 s offset", "late.webm", "-c:v libvpx -output_ts_offset 20"},
         {"MP4 from 0", "plain.mp4", "-c:v mpeg4"},
     };
     for (const auto& c : clips) {
