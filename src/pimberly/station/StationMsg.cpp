@@ -52,9 +52,20 @@ void StationMsg::onHttpData(const Json& msg) {
         takeServerCopy(reply);
 }
 
+// "{}" however it is written ("{ }", "{}\n"): the server holds nothing for this user.
+bool StationMsg::isEmptyCopy(const Json& data) {
+    if (!data.is_string())
+        return false;
+    const auto& text = data.get_ref<const std::string&>();
+    if (text.empty())
+        return true;
+    const auto decoded = engine::decodeJson(text);
+    return decoded && decoded->is_object() && decoded->empty();
+}
+
 void StationMsg::takeServerCopy(const Json& reply) {
     const Json data = reply.value("data", Json());
-    if (data == Json("") || data == Json("{}")) {
+    if (isEmptyCopy(data)) {
         engine::log("获取小游戏数据为空");
         // The local record stays only when it is this user's (or nobody's yet).
         if (claimForHostUser())

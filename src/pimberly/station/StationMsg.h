@@ -46,6 +46,7 @@ public:
     static void keepSessionProgress(const engine::Json& start, const engine::Json& now, engine::Json& server);
 
 private:
+    static bool isEmptyCopy(const engine::Json& data);
     void takeServerCopy(const engine::Json& reply);
     // The game entry has already made the record the host user's; should it still be another
     // user's, it is put aside now. True when it was.

@@ -32,7 +32,10 @@ protected:
 TEST_F(StationMsgTest, EmptyOrUnusableDataKeepsTheLocalRecord) {
     record()["OnFirst_key"] = true;
     const Json before = record();
-    for (Json data : {Json(""), Json("{}"), Json("not json"), Json("[1,2]"), Json(42), Json(nullptr)}) {
+    // An empty record written with spaces or a line break (as pretty printers and stored files
+    // give it) is as empty as "{}": it holds nothing of the child's progress to replace it with.
+    for (Json data : {Json(""), Json("{}"), Json("{ }"), Json("{}\n"), Json(" {\n} "), Json("not json"),
+                      Json("[1,2]"), Json(42), Json(nullptr)}) {
         reply(data);
         EXPECT_EQ(record(), before) << data.dump();
     }
