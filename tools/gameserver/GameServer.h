@@ -221,7 +221,16 @@ private:
         std::ifstream in(storeFile_);
         const Json all = Json::parse(in, nullptr, false);
         if (!all.is_object()) {
-            std::fprintf(stderr, "gameserver: %s is not a JSON object; starting empty\n", storeFile_.c_str());
+            // Kept aside, never overwritten by the first save: it may hold every user's records.
+            std::error_code ec;
+            std::string aside = storeFile_ + ".unreadable";
+            for (int n = 2; std::filesystem::exists(aside, ec); ++n)
+                aside = storeFile_ + ".unreadable." + std::to_string(n);  // an earlier one stays too
+            std::filesystem::rename(storeFile_, aside, ec);
+            std::fprintf(stderr, "gameserver: %s is not a JSON object; starting empty, the file kept as %s\n",
+                         storeFile_.c_str(), ec ? "it is (cannot be renamed)" : aside.c_str());
+            if (ec)
+                storeFile_.clear();  // nothing is written over it
             return;
         }
         for (const auto& [key, value] : all.items())

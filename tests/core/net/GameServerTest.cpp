@@ -3,6 +3,8 @@
 // and the data surviving a restart of a server that keeps a file.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "../../engine/filesystem/TempDir.h"
 #include "BodyLimitFixture.h"
 #include "core/manager/TimerManager.h"
@@ -118,6 +120,22 @@ TEST_F(WithGameServer, ASaveThatIsNotTextIsRefusedAndTheStoreFileStillWritten) {
     RunningServer restarted(dir / "store.json");
     EXPECT_EQ(restarted.server.stored("78", "2"), R"({"a":1})");
     EXPECT_EQ(restarted.server.stored("77", "2"), "");
+}
+
+// A store file that does not read (cut short, edited by hand) may hold every user's records: the
+// first save after it must not write an empty store over it.
+TEST_F(WithGameServer, AStoreFileThatDoesNotReadIsKeptAsideNotOverwritten) {
+    const std::string file = dir / "store.json";
+    const std::string damaged = R"({"77/2":"{\"a\":1}","78/2":"{\"b)";
+    std::ofstream(file) << damaged;
+    gameserver::GameServer server(file);
+    EXPECT_EQ(server.answer(
+                  "/quillory/s/Quillory",
+                  {{"function_id", "30000"}, {"userid", "79"}, {"gameid", "2"}, {"data", "{}"}})["result"],
+              0);
+    std::ifstream aside(file + ".unreadable");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), damaged);
+    EXPECT_EQ(gameserver::GameServer(file).stored("79", "2"), "{}");  // saving goes on
 }
 
 // Callers that never send their cookie back get a new id each time; the table keeps the newest.
