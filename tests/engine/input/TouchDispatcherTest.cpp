@@ -171,7 +171,8 @@ TEST_F(TouchDispatchTest, NodeLeavingMidTouchIsCancelledAndNotRunningNodesGetNot
 }
 
 // A dialog shown while a finger is down (the play-time reminder over a dragged tile) holds the
-// screen from then on: claimants beneath it are cancelled; one drawn in front keeps the touch.
+// screen from then on: claimants beneath it are cancelled, one drawn in front keeps the touch,
+// and a hidden dialog (its dimming claims nothing) takes nothing.
 TEST_F(TouchDispatchTest, ADialogComingMidTouchCancelsTheClaimantsBeneathIt) {
     for (const bool shown : {true, false}) {
         Stack st = build({{"board", true, false, false},
