@@ -58,6 +58,8 @@ void TouchDispatcher::touchBegan(Node* root, Vec2 location) {
         return;
     touch_ = Touch{touch_.id + 1, location, location, location};
     active_ = true;
+    root_ = root;
+    rootLife_ = root->lifeToken();
 
     // A swallowing claimant ends the offer: what follows is drawn beneath it, or is its own
     // subtree when it captures.
@@ -75,6 +77,38 @@ void TouchDispatcher::touchBegan(Node* root, Vec2 location) {
     }
 }
 
+// A dialog that came while the finger was down holds the screen as if it had been there at the
+// start: what lies beneath it loses the touch, so a drag held through its coming moves nothing.
+void TouchDispatcher::yieldToDialogsInFront() {
+    if (claims_.empty() || rootLife_.expired() || !root_->isRunning())
+        return;
+    const auto order = offerOrder(root_);
+    for (size_t i = 0; i < order.size(); ++i) {
+        const auto& c = order[i];
+        if (!c.listener->holdsScreen || !c.listener->enabled || !c.listener->onBegan)
+            continue;
+        bool holds = false;
+        guarded([&] { holds = c.listener->onBegan(touch_); });
+        if (!holds)
+            continue;
+        std::vector<Claim> beneath, kept;
+        for (auto& claim : claims_) {
+            auto l = claim.listener.lock();
+            const bool under =
+                l && std::any_of(order.begin() + static_cast<std::ptrdiff_t>(i) + 1, order.end(),
+                                 [&](const Candidate& b) { return b.listener == l; });
+            (under ? beneath : kept).push_back(claim);
+        }
+        claims_ = std::move(kept);
+        for (const auto& claim : beneath) {
+            auto l = claim.listener.lock();
+            if (!claim.nodeLife.expired() && l->onCancelled)
+                guarded([&] { l->onCancelled(touch_); });
+        }
+        return;
+    }
+}
+
 bool TouchDispatcher::stillValid(const Claim& c) const {
     return !c.nodeLife.expired() && !c.listener.expired() && c.node->isRunning();
 }
@@ -84,6 +118,7 @@ void TouchDispatcher::touchMoved(Vec2 location) {
         return;
     touch_.previousLocation = touch_.location;
     touch_.location = location;
+    yieldToDialogsInFront();
     const auto claims = claims_;
     for (const auto& c : claims) {
         if (!stillValid(c))
@@ -97,9 +132,11 @@ void TouchDispatcher::touchMoved(Vec2 location) {
 void TouchDispatcher::finish(bool cancelled, Vec2 location) {
     if (!active_)
         return;
-    active_ = false;
     touch_.previousLocation = touch_.location;
     touch_.location = location;
+    if (!cancelled)
+        yieldToDialogsInFront();
+    active_ = false;
     const auto claims = std::move(claims_);
     claims_.clear();
     for (const auto& c : claims) {

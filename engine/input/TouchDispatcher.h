@@ -4,7 +4,8 @@
 // never before anything outside it. "began" claims; every claimant hears the rest of the touch;
 // a swallowing claimant hides the touch from every listener asked after it, so a dialog's
 // swallowing layer holds the screen against capturing layers beneath it too. Listeners of nodes
-// that are not running hear nothing; a node that leaves mid-touch gets a cancel.
+// that are not running hear nothing; a node that leaves mid-touch gets a cancel, and so do the
+// claimants beneath a dialog that comes mid-touch.
 #include <memory>
 #include <vector>
 
@@ -30,9 +31,12 @@ private:
     };
     bool stillValid(const Claim& c) const;
     void finish(bool cancelled, Vec2 location);
+    void yieldToDialogsInFront();
 
     bool active_ = false;
     Touch touch_;
+    Node* root_ = nullptr;
+    std::weak_ptr<void> rootLife_;
     std::vector<Claim> claims_;
 };
 

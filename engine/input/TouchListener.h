@@ -24,6 +24,10 @@ struct TouchListener {
     bool swallow = false;
     bool capture = false;
     bool enabled = true;
+    // A dialog's dimming: when it comes while a touch is held, every claimant drawn beneath it
+    // loses that touch (a cancel, as when the system takes it away). Its onBegan is asked again
+    // at each later event of such a touch, so it must have no side effects.
+    bool holdsScreen = false;
 };
 
 }  // namespace engine

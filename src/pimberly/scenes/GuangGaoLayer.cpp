@@ -19,6 +19,7 @@ GuangGaoLayer::GuangGaoLayer(std::function<void(int)> onGame, std::function<void
     auto* dim = addChild(engine::LayerColor::create({0, 0, 0, 180}));
     auto blocker = std::make_shared<engine::TouchListener>();
     blocker->swallow = true;
+    blocker->holdsScreen = true;
     blocker->onBegan = [dim](const engine::Touch&) { return dim->isVisibleInTree(); };
     dim->addTouchListener(std::move(blocker));
 

@@ -170,6 +170,33 @@ TEST_F(TouchDispatchTest, NodeLeavingMidTouchIsCancelledAndNotRunningNodesGetNot
     EXPECT_EQ(st.log, (std::vector<std::string>{"back began", "back ended"}));
 }
 
+// A dialog shown while a finger is down (the play-time reminder over a dragged tile) holds the
+// screen from then on: claimants beneath it are cancelled, one drawn in front keeps the touch,
+// and a hidden dialog (its dimming claims nothing) takes nothing.
+TEST_F(TouchDispatchTest, ADialogComingMidTouchCancelsTheClaimantsBeneathIt) {
+    for (const bool shown : {true, false}) {
+        Stack st = build({{"board", true, false, false},
+                          {"tiles", true, false, true},
+                          {"top", true, false, false, "", 1}});
+        ticks(1);  // the second round's scene replaces the first
+        TouchDispatcher d;
+        d.touchBegan(st.scene, {10, 10});
+        auto dim = std::make_shared<TouchListener>();
+        dim->swallow = true;
+        dim->holdsScreen = true;
+        dim->onBegan = [shown](const Touch&) { return shown; };
+        st.scene->addChild(Node::create())->addTouchListener(dim);  // in front of all but "top"
+        d.touchMoved({20, 20});
+        d.touchEnded({20, 20});
+        const std::vector<std::string> expected =
+            shown
+                ? std::vector<std::string>{"top began",       "tiles began", "board began", "tiles cancelled",
+                                           "board cancelled", "top moved",   "top ended"}
+                : heard({"top", "tiles", "board"}, {"top", "tiles", "board"});
+        EXPECT_EQ(st.log, expected) << (shown ? "shown" : "hidden");
+    }
+}
+
 TEST_F(TouchDispatchTest, ListenerRemovingItsNodeDuringBeganIsSafe) {
     Stack st = build({{"back", true, false, false}});
     Node* victim = st.nodes["back"];

@@ -11,6 +11,7 @@ QYTipNode::QYTipNode(bool showColor) {
 
     auto blocker = std::make_shared<engine::TouchListener>();
     blocker->swallow = true;
+    blocker->holdsScreen = true;
     engine::LayerColor* layer = colorLayer_;
     // Every touch on screen while the dialog shows; a hidden dialog blocks nothing.
     blocker->onBegan = [layer](const engine::Touch&) { return layer->isVisibleInTree(); };
