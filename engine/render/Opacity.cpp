@@ -68,6 +68,8 @@ bool Opacity::opaqueIn(int x, int y, int w, int h) const {
     const int rows = static_cast<int>(rowStart_.size()) - 1;
     if (!read_ || w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > width_ || y + h > rows)
         return false;
+    if (runs_.empty())
+        return true;
     for (int r = y; r < y + h; ++r)
         for (std::uint32_t i = rowStart_[r]; i < rowStart_[r + 1]; ++i)
             if (runs_[i].first < x + w && runs_[i].second > x)

@@ -46,8 +46,6 @@ public:
     [[nodiscard]] SDL_Renderer* sdl() const { return renderer_; }
     [[nodiscard]] SDL_Window* window() const { return window_; }
     [[nodiscard]] bool isOffscreen() const { return window_ == nullptr; }
-    // SDL's software renderer draws (offscreen, or a window without a GPU renderer).
-    [[nodiscard]] bool isSoftware() const { return software_; }
     // The SDL pixel format drawn into.
     [[nodiscard]] std::uint32_t pixelFormat() const;
     [[nodiscard]] int pixelWidth() const { return widthPx_; }

@@ -96,10 +96,12 @@ void Sprite::draw(Renderer& renderer, const Affine& world, std::uint8_t opacity,
 
 void drawTexturedRect(Renderer& renderer, const Affine& world, const Texture& texture, const Rect& texRect,
                       const Rect& local, Color4B color, BlendMode blend, bool flipX, bool flipY) {
-    // Every pixel the copy may take, rounded outwards.
+    // Only a full-opacity alpha blend can become a copy. Every pixel the copy may take, rounded
+    // outwards.
     const int x0 = static_cast<int>(std::floor(texRect.minX())),
               y0 = static_cast<int>(std::floor(texRect.minY()));
-    const bool opaque = texture.opacity().opaqueIn(x0, y0, static_cast<int>(std::ceil(texRect.maxX())) - x0,
+    const bool opaque = color.a == 255 && blend == BlendMode::Alpha &&
+                        texture.opacity().opaqueIn(x0, y0, static_cast<int>(std::ceil(texRect.maxX())) - x0,
                                                    static_cast<int>(std::ceil(texRect.maxY())) - y0);
     renderer.drawImage(texture.sdl(), texRect, world, local, color, blend, flipX, flipY, opaque);
 }
