@@ -3,6 +3,14 @@
 #include "engine/base/Log.h"
 
 namespace core {
+namespace {
+
+// A frame's length counts its function id; one below that, or past the limit, is no frame.
+bool acceptedLength(std::uint32_t length) {
+    return length >= 4 && length <= QYPacketBuffer::kMaxFrameLength;
+}
+
+}  // namespace
 
 QYPacketBuffer& QYPacketBuffer::init() {
     buffer_.clear();
@@ -16,7 +24,7 @@ std::optional<std::size_t> QYPacketBuffer::frameEnd(std::size_t at) const {
     std::uint32_t length = 0;
     for (std::size_t i = 0; i < 4; ++i)
         length = length << 8 | static_cast<std::uint8_t>(b[at + i]);
-    if (length < 4 || length > kMaxFrameLength)
+    if (!acceptedLength(length))
         return at;
     if (b.size() - at - 4 < length)
         return std::nullopt;
@@ -51,7 +59,7 @@ bool QYPacketBuffer::parsePackets(std::string_view bytes, std::size_t maxFrames)
     while (handedOut_ < maxFrames && buffer_.available() >= 4) {
         const std::size_t start = buffer_.position();
         const std::uint32_t length = *buffer_.readUInt32();
-        if (length < 4 || length > kMaxFrameLength) {
+        if (!acceptedLength(length)) {
             engine::logError("socket帧长度错误:" + std::to_string(length) + ", 丢弃" +
                              std::to_string(buffer_.available() + 4) + "字节");
             buffer_.clear();
