@@ -5,11 +5,6 @@
 #include "engine/base/Log.h"
 
 namespace demohost {
-namespace {
-
-constexpr const char* kSession = gameserver::GameServer::kSessionCookie;
-
-}  // namespace
 
 LocalServer::LocalServer() {
     for (const char* path : {gameserver::GameServer::kSmallGameUrl, gameserver::GameServer::kClientBugUrl})
@@ -49,8 +44,8 @@ void LocalServer::serve(const std::string& path, const httplib::Request& req, ht
     const gameserver::Form form = gameserver::GameServer::formOf(*body);
     if (gameserver::GameServer::refuseUnstorable(path, form, res))
         return;
-    if (!sessions_.known(req.get_header_value("Cookie")))
-        res.set_header("Set-Cookie", std::string(kSession) + "=" + sessions_.issue() + "; Path=/; HttpOnly");
+    if (auto set = sessions_.setCookieFor(req.get_header_value("Cookie")))
+        res.set_header("Set-Cookie", *set);
     gameserver::Json reply = answers_.answer(path, form);
     {
         std::lock_guard lock(mutex_);
@@ -59,8 +54,7 @@ void LocalServer::serve(const std::string& path, const httplib::Request& req, ht
             it != results_.end())
             reply["result"] = it->second;
     }
-    res.set_content(reply.dump(-1, ' ', false, gameserver::Json::error_handler_t::replace),
-                    "application/json");
+    res.set_content(gameserver::GameServer::replyText(reply), "application/json");
 }
 
 bool LocalServer::seed(const std::string& userid, const std::string& gameid, const std::string& data) {

@@ -105,6 +105,11 @@ public:
         return true;
     }
 
+    // A reply as JSON text. An echoed function id may be any bytes: replaced, never thrown on.
+    static std::string replyText(const Json& reply) {
+        return reply.dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+
     // Binds 127.0.0.1 on that port, or on any free one for 0. The port, or -1.
     int bind(int port) {
         if (port == 0)
@@ -173,15 +178,13 @@ private:
 
     void serve(const std::string& path, const httplib::Request& req, const Form& form,
                httplib::Response& res) {
-        if (!sessions_.known(req.get_header_value("Cookie")))
-            res.set_header("Set-Cookie",
-                           std::string(kSessionCookie) + "=" + sessions_.issue() + "; Path=/; HttpOnly");
+        if (auto set = sessions_.setCookieFor(req.get_header_value("Cookie")))
+            res.set_header("Set-Cookie", *set);
         const Json reply = answer(path, form);
         std::printf("%s function_id:%s result:%s\n", path.c_str(),
                     field(form, "function_id").value_or("").c_str(), reply["result"].dump().c_str());
         std::fflush(stdout);
-        // An echoed function id may be any bytes: replaced, never thrown on.
-        res.set_content(reply.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json");
+        res.set_content(replyText(reply), "application/json");
     }
 
     static void refuse(const std::string& path, bool tooLarge, httplib::Response& res) {

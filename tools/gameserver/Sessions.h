@@ -5,10 +5,11 @@
 // forgotten simply gets a new one, as after a server restart. Thread-safe.
 //
 //   gameserver::Sessions sessions;
-//   if (!sessions.known(req.get_header_value("Cookie"))) cookie = sessions.issue();
+//   if (auto set = sessions.setCookieFor(req.get_header_value("Cookie"))) res.set_header("Set-Cookie", *set);
 #include <cstddef>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <set>
 #include <sstream>
@@ -51,6 +52,13 @@ public:
             order_.pop_front();
         }
         return id;
+    }
+
+    // The Set-Cookie value for a caller whose Cookie header brings no known id; nothing when it does.
+    std::optional<std::string> setCookieFor(const std::string& cookieHeader) {
+        if (known(cookieHeader))
+            return std::nullopt;
+        return std::string(kCookie) + "=" + issue() + "; Path=/; HttpOnly";
     }
 
     [[nodiscard]] std::size_t size() {
