@@ -25,6 +25,9 @@ namespace pim {
 
 namespace {
 
+// The record refuses, as it loads, exactly the offsets past the map's whole width.
+static_assert(PimPlayer::kLeastMapOffset == -double(MapNode::kMapWidth));
+
 PimMusic* music() {
     return PimContext::exists() ? P().PimMusic.get() : nullptr;
 }
